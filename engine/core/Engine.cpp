@@ -1,0 +1,536 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/di/Injectable.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace nk {
+namespace {
+Engine* g_current = nullptr;
+const std::vector<GameObject*> kNoObjects;
+
+void ReportException(const Component* component, const char* callback, const char* what) {
+    std::string where = component ? component->gameObject().Path() : std::string("?");
+    Log::Error(Str("exception in ", callback, " of ", where, ": ", what));
+    Log::CountComponentError();
+}
+
+template <typename F>
+inline void Guarded(const Component* component, const char* callback, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ReportException(component, callback, e.what());
+    } catch (...) {
+        ReportException(component, callback, "unknown exception");
+    }
+}
+
+inline bool Runnable(const Component* c) {
+    return c->Enabled() && c->gameObject().ActiveInHierarchy() && !c->gameObject().IsDestroyPending();
+}
+}  // namespace
+
+namespace detail {
+void ReportHandlerException(const char* what) {
+    Log::Error(Str("exception in an event handler: ", what));
+    Log::CountComponentError();
+}
+}  // namespace detail
+
+void ThrowNullReference(const char* typeName) {
+    throw std::runtime_error(Str("null reference to a destroyed or missing object (", typeName, ")"));
+}
+
+const std::vector<GameObject*>& AllGameObjects() {
+    return g_current ? g_current->Objects() : kNoObjects;
+}
+
+Engine::Engine() : _routines(std::make_unique<RoutineScheduler>(*this)) {
+    _previous = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    DestroyEverything();
+    _routines.reset();
+    g_current = _previous;
+}
+
+void Engine::DestroyEverything() {
+    for (auto* go : _objects)
+        if (!go->_transform._parent) MarkDestroyPending(go);
+    ProcessDestruction();
+    _gameTimers.Clear();
+    _realTimers.Clear();
+    _nextFrameActions.clear();
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+void Engine::Guard(const Component* component, const char* callback, const std::function<void()>& fn) {
+    Guarded(component, callback, fn);
+}
+
+int Engine::AddSystem(EnginePhase phase, std::function<void()> system) {
+    int id = _nextSystemId++;
+    _systems.push_back(System{id, phase, std::move(system)});
+    return id;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(_systems, [id](const System& s) { return s.id == id; });
+}
+
+void Engine::RunSystems(EnginePhase phase) {
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        if (_systems[i].phase != phase) continue;
+        auto fn = _systems[i].fn;  // a system may remove itself
+        Guarded(nullptr, "system", fn);
+    }
+}
+
+void Engine::RunFor(double seconds) {
+    const int64_t total = static_cast<int64_t>(std::llround(seconds * 1e6));
+    for (int64_t done = 0; done < total; done += kFixedStepMicros) Tick(std::min(kFixedStepMicros, total - done));
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Tick(kFixedStepMicros);
+}
+
+void Engine::Tick(int64_t dtMicros) {
+    if (dtMicros < 0) dtMicros = 0;
+    ++_frameCount;
+    _unscaledDeltaMicros = dtMicros;
+    _unscaledTimeMicros += dtMicros;
+    _deltaMicros = static_cast<int64_t>(std::llround(static_cast<double>(dtMicros) * _timeScale));
+    _timeMicros += _deltaMicros;
+
+    RunSystems(EnginePhase::Input);
+    RunPendingStarts();
+
+    _fixedAccumulator += _deltaMicros;
+    int steps = 0;
+    while (_fixedAccumulator >= kFixedStepMicros && steps < kMaxFixedStepsPerFrame) {
+        FixedStep();
+        _fixedAccumulator -= kFixedStepMicros;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, kFixedStepMicros - 1);
+    RunPendingStarts();
+
+    const size_t updates = _updateList.size();
+    for (size_t i = 0; i < updates; ++i) {
+        Component* c = _updateList[i];
+        if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "Update", [c] { c->Update(); });
+    }
+
+    _routines->RunFrame();
+    _gameTimers.Run(_timeMicros);
+    _realTimers.Run(_unscaledTimeMicros);
+    if (!_nextFrameActions.empty()) {
+        std::vector<std::pair<int, std::function<void()>>> later;
+        auto actions = std::move(_nextFrameActions);
+        _nextFrameActions.clear();
+        for (auto& [frame, action] : actions) {
+            if (frame >= _frameCount) {
+                later.emplace_back(frame, std::move(action));
+            } else {
+                Guarded(nullptr, "next-frame action", action);
+            }
+        }
+        for (auto& entry : later) _nextFrameActions.push_back(std::move(entry));
+    }
+    EveryUpdate.Raise(static_cast<int64_t>(_frameCount));
+    RunSystems(EnginePhase::Tweens);
+
+    const size_t lates = _lateList.size();
+    for (size_t i = 0; i < lates; ++i) {
+        Component* c = _lateList[i];
+        if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+    }
+
+    ProcessDestruction();
+    ProcessSceneLoad();
+    RunSystems(EnginePhase::Draw);
+}
+
+void Engine::FixedStep() {
+    _inFixedStep = true;
+    const size_t count = _fixedList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _fixedList[i];
+        if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    }
+    RunSystems(EnginePhase::FixedStep);
+    _routines->RunFixedStep();
+    EveryFixedUpdate.Raise(static_cast<int64_t>(_frameCount));
+    _inFixedStep = false;
+}
+
+void Engine::NextFrame(std::function<void()> action) { _nextFrameActions.emplace_back(_frameCount, std::move(action)); }
+
+void Engine::RunPendingStarts() {
+    if (_pendingStart.empty()) return;
+    auto pending = std::move(_pendingStart);
+    _pendingStart.clear();
+    std::vector<Component*> keep;
+    for (Component* c : pending) {
+        if (c->_removed || c->_started) continue;
+        if (c->_awoken && Runnable(c) && !c->gameObject()._constructing) {
+            c->_started = true;
+            Guarded(c, "Start", [c] { c->Start(); });
+        } else {
+            keep.push_back(c);
+        }
+    }
+    _pendingStart.insert(_pendingStart.begin(), keep.begin(), keep.end());
+}
+
+// ---- objects ----
+
+std::vector<Transform*>& Engine::RootList(int sceneId) { return sceneId == 0 ? _persistentRoots : _sceneRoots; }
+
+GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
+    int sceneId = parent ? parent->_owner->_sceneId : _activeSceneId;
+    auto* go = new GameObject(name, *this, sceneId, _nextCreationIndex++);
+    _objects.push_back(go);
+    if (parent) {
+        parent->_children.push_back(&go->_transform);
+        go->_transform._parent = parent;
+        go->_activeInHierarchy = parent->_owner->_activeInHierarchy;
+    } else {
+        RootList(sceneId).push_back(&go->_transform);
+    }
+    if (_constructionDepth > 0) {
+        go->_constructing = true;
+        _constructed.push_back(go);
+    }
+    return go;
+}
+
+void Engine::ComponentAdded(Component* c) {
+    if (c->_hasUpdate) _updateList.push_back(c);
+    if (c->_hasFixedUpdate) _fixedList.push_back(c);
+    if (c->_hasLateUpdate) _lateList.push_back(c);
+    _pendingStart.push_back(c);
+    GameObject& go = c->gameObject();
+    if (!go._constructing && go._activeInHierarchy) {
+        c->_awoken = true;
+        Guarded(c, "Awake", [c] { c->Awake(); });
+        if (c->_enabled && go._activeInHierarchy && !c->_enabledCalled) CallOnEnable(c);
+    }
+}
+
+void Engine::CallOnEnable(Component* c) {
+    c->_enabledCalled = true;
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::CallOnDisable(Component* c) {
+    if (!c->_enabledCalled) return;
+    c->_enabledCalled = false;
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Engine::AwakeAndEnable(GameObject* go) {
+    for (size_t i = 0; i < go->_components.size(); ++i) {
+        Component* c = go->_components[i].get();
+        if (c->_removed) continue;
+        if (!c->_awoken) {
+            c->_awoken = true;
+            Guarded(c, "Awake", [c] { c->Awake(); });
+        }
+        if (go->_activeInHierarchy && c->_enabled && !c->_enabledCalled) CallOnEnable(c);
+    }
+}
+
+void Engine::SetActiveInternal(GameObject* go, bool active) {
+    if (go->_activeSelf == active) return;
+    go->_activeSelf = active;
+    Transform* parent = go->_transform._parent;
+    bool now = active && (!parent || parent->_owner->_activeInHierarchy);
+    if (now == go->_activeInHierarchy) return;
+    if (now) {
+        OnBecameActive(go);
+    } else {
+        OnBecameInactive(go);
+    }
+}
+
+void Engine::OnBecameActive(GameObject* go) {
+    go->_activeInHierarchy = true;
+    if (!go->_constructing) AwakeAndEnable(go);
+    auto children = go->_transform._children;
+    for (Transform* child : children)
+        if (child->_owner->_activeSelf && !child->_owner->_activeInHierarchy) OnBecameActive(child->_owner);
+}
+
+void Engine::OnBecameInactive(GameObject* go) {
+    go->_activeInHierarchy = false;
+    for (size_t i = 0; i < go->_components.size(); ++i) {
+        Component* c = go->_components[i].get();
+        CallOnDisable(c);
+        _routines->StopAll(*c);
+    }
+    auto children = go->_transform._children;
+    for (Transform* child : children)
+        if (child->_owner->_activeInHierarchy) OnBecameInactive(child->_owner);
+}
+
+size_t Engine::BeginConstruction() {
+    ++_constructionDepth;
+    return _constructed.size();
+}
+
+void Engine::InjectConstructed(size_t mark) {
+    for (size_t i = mark; i < _constructed.size(); ++i) {
+        GameObject* go = _constructed[i];
+        if (go->_injected) continue;
+        go->_injected = true;
+        if (!_container) continue;
+        for (size_t k = 0; k < go->_components.size(); ++k) {
+            Component* c = go->_components[k].get();
+            if (auto* injectable = dynamic_cast<Injectable*>(c)) {
+                Guarded(c, "Construct", [&] { injectable->InjectFrom(*_container); });
+            }
+        }
+    }
+}
+
+void Engine::EndConstruction(size_t mark, bool inject) {
+    if (inject) InjectConstructed(mark);
+    if (--_constructionDepth > 0) return;
+    auto built = std::move(_constructed);
+    _constructed.clear();
+    for (auto* go : built) go->_constructing = false;
+    for (auto* go : built) {
+        if (go->_activeInHierarchy && !go->_destroyPending) AwakeAndEnable(go);
+    }
+}
+
+void Engine::MarkDestroyPending(GameObject* go) {
+    if (go->_destroyPending) return;
+    go->_destroyPending = true;
+    _pendingDestroy.push_back(go);
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->_destroyPending = true;
+        for (auto& c : g->_components) _routines->StopAll(*c);
+        for (Transform* child : g->_transform._children) stack.push_back(child->_owner);
+    }
+}
+
+void Engine::Destroy(GameObject* object, double delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0) {
+        Ref<GameObject> ref(object);
+        _gameTimers.Schedule(_timeMicros + static_cast<int64_t>(std::llround(delaySeconds * 1e6)), [this, ref] {
+            if (auto* go = ref.Get()) MarkDestroyPending(go);
+        });
+        return;
+    }
+    MarkDestroyPending(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->_removed) return;
+    if (std::find(_pendingComponentDestroy.begin(), _pendingComponentDestroy.end(), component) ==
+        _pendingComponentDestroy.end())
+        _pendingComponentDestroy.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->_transform._parent) root = root->_transform._parent->_owner;
+    if (root->_sceneId == 0) return;
+    std::erase(RootList(root->_sceneId), &root->_transform);
+    _persistentRoots.push_back(&root->_transform);
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->_sceneId = 0;
+        for (Transform* child : g->_transform._children) stack.push_back(child->_owner);
+    }
+}
+
+void Engine::RunDestroyCallbacks(GameObject* go, std::vector<GameObject*>& dead) {
+    dead.push_back(go);
+    go->Destroyed.Raise(*go);
+    for (size_t i = 0; i < go->_components.size(); ++i) {
+        Component* c = go->_components[i].get();
+        CallOnDisable(c);
+        if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        _routines->StopAll(*c);
+        auto subscriptions = std::move(c->_subscriptions);
+        c->_subscriptions.clear();
+        subscriptions.clear();
+        c->_removed = true;
+    }
+    auto children = go->_transform._children;
+    for (Transform* child : children) RunDestroyCallbacks(child->_owner, dead);
+}
+
+void Engine::ProcessDestruction() {
+    std::vector<GameObject*> dead;
+    std::vector<Component*> deadComponents;
+    for (int guard = 0; guard < 1000 && (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()); ++guard) {
+        auto batch = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (GameObject* go : batch) RunDestroyCallbacks(go, dead);
+        auto components = std::move(_pendingComponentDestroy);
+        _pendingComponentDestroy.clear();
+        for (Component* c : components) {
+            if (c->_removed) continue;
+            CallOnDisable(c);
+            if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+            _routines->StopAll(*c);
+            auto subscriptions = std::move(c->_subscriptions);
+            subscriptions.clear();
+            c->_removed = true;
+            deadComponents.push_back(c);
+        }
+    }
+    if (dead.empty() && deadComponents.empty()) return;
+
+    auto removed = [](Component* c) { return c->_removed; };
+    std::erase_if(_updateList, removed);
+    std::erase_if(_fixedList, removed);
+    std::erase_if(_lateList, removed);
+    std::erase_if(_pendingStart, removed);
+
+    for (Component* c : deadComponents) {
+        auto& list = c->_gameObject->_components;
+        for (auto& owned : list) {
+            if (owned.get() == c) {
+                _removedComponents.push_back(std::move(owned));
+                break;
+            }
+        }
+        std::erase_if(list, [](const std::unique_ptr<Component>& p) { return !p; });
+    }
+
+    for (GameObject* go : dead) go->_transform._children.clear();
+    for (GameObject* go : dead) {
+        if (Transform* parent = go->_transform._parent) {
+            if (!parent->_owner->_destroyPending) std::erase(parent->_children, &go->_transform);
+        } else {
+            std::erase(RootList(go->_sceneId), &go->_transform);
+        }
+    }
+    std::erase_if(_objects, [](GameObject* go) { return go->_destroyPending; });
+    // Free last: OnDestroy of one object may still have read another.
+    for (GameObject* go : dead) delete go;
+    _removedComponents.clear();
+}
+
+std::vector<GameObject*> Engine::RootObjects(bool includePersistent) const {
+    std::vector<GameObject*> roots;
+    for (Transform* t : _sceneRoots) roots.push_back(t->_owner);
+    if (includePersistent)
+        for (Transform* t : _persistentRoots) roots.push_back(t->_owner);
+    return roots;
+}
+
+GameObject* Engine::FindByPath(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    for (GameObject* root : RootObjects()) {
+        if (root->_destroyPending || root->Name() != first) continue;
+        if (rest.empty()) return root;
+        if (Transform* found = root->_transform.Find(rest)) return &found->GetGameObject();
+    }
+    return nullptr;
+}
+
+// ---- scenes ----
+
+void Engine::LoadScene(const std::string& name) {
+    if (!SceneRegistry::Has(name)) throw std::runtime_error(Str("no scene named \"", name, "\""));
+    _pendingSceneLoad = name;
+}
+
+void Engine::LoadSceneImmediate(const std::string& name) {
+    if (!SceneRegistry::Has(name)) throw std::runtime_error(Str("no scene named \"", name, "\""));
+    ActivateScene(name);
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    if (!SceneRegistry::Has(name)) throw std::runtime_error(Str("no scene named \"", name, "\""));
+    auto op = std::make_shared<AsyncOperation>();
+    _pendingAsync = op;
+    _pendingAsyncName = name;
+    return op;
+}
+
+void Engine::ProcessSceneLoad() {
+    if (!_pendingSceneLoad.empty()) {
+        std::string name = std::exchange(_pendingSceneLoad, std::string());
+        ActivateScene(name);
+        return;
+    }
+    if (_pendingAsync) {
+        auto op = _pendingAsync;
+        if (!op->loaded) {
+            op->loaded = true;
+            op->progress = 0.9f;
+        }
+        if (op->allowSceneActivation) {
+            _pendingAsync.reset();
+            ActivateScene(_pendingAsyncName);
+            op->progress = 1.0f;
+            op->isDone = true;
+        }
+    }
+}
+
+void Engine::ActivateScene(const std::string& name) {
+    std::string old = _activeSceneName;
+    auto roots = _sceneRoots;
+    for (Transform* t : roots) MarkDestroyPending(t->_owner);
+    ProcessDestruction();
+    if (!old.empty()) SceneUnloaded.Raise(old);
+    ++_activeSceneId;
+    _activeSceneName = name;
+    size_t mark = BeginConstruction();
+    try {
+        SceneRegistry::Get(name)();
+    } catch (const std::exception& e) {
+        Log::Error(Str("building scene \"", name, "\" failed: ", e.what()));
+        Log::CountComponentError();
+    }
+    EndConstruction(mark, true);
+    Log::Info(Str("scene loaded: ", name));
+    SceneLoaded.Raise(name);
+}
+
+// ---- Time ----
+
+float Time::DeltaTime() { return static_cast<float>(Engine::Current().DeltaMicros() * 1e-6); }
+float Time::UnscaledDeltaTime() { return static_cast<float>(Engine::Current().UnscaledDeltaMicros() * 1e-6); }
+float Time::TimeSinceStart() { return static_cast<float>(Engine::Current().TimeMicros() * 1e-6); }
+double Time::TimeSeconds() { return static_cast<double>(Engine::Current().TimeMicros()) * 1e-6; }
+float Time::UnscaledTime() { return static_cast<float>(Engine::Current().UnscaledTimeMicros() * 1e-6); }
+int64_t Time::TimeMicros() { return Engine::Current().TimeMicros(); }
+int64_t Time::UnscaledTimeMicros() { return Engine::Current().UnscaledTimeMicros(); }
+float Time::TimeScale() { return Engine::Current().TimeScale(); }
+void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
+int Time::FrameCount() { return Engine::Current().FrameCount(); }
+
+}  // namespace nk

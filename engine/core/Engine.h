@@ -1,0 +1,165 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TimerQueue.h"
+#include "engine/rx/Event.h"
+
+namespace nk {
+
+class Container;
+class RoutineScheduler;
+
+// Where a system hooks into the frame.
+enum class EnginePhase {
+    Input,      // first: pointer and key events
+    FixedStep,  // each fixed step, after FixedUpdate: physics and triggers
+    Tweens,     // after routines and reactive timers
+    Draw,       // last
+};
+
+// The frame loop, the objects of the loaded scenes and the clocks. One engine is current at a time.
+//
+// Frame order of Tick: input, pending Starts, fixed steps (FixedUpdate, physics, fixed-step waits,
+// every-fixed-update streams), Update, routines, reactive timers and every-update streams, tweens,
+// LateUpdate, destruction, a requested scene load, drawing.
+class Engine {
+public:
+    static constexpr int64_t kFixedStepMicros = 20000;
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // One frame of dtMicros real time.
+    void Tick(int64_t dtMicros);
+    // Frames of 0.02 s until that much real time has passed.
+    void RunFor(double seconds);
+    void RunFrames(int frames);
+
+    // Clocks, in integer microseconds.
+    int64_t TimeMicros() const { return _timeMicros; }
+    int64_t UnscaledTimeMicros() const { return _unscaledTimeMicros; }
+    int64_t DeltaMicros() const { return _inFixedStep ? kFixedStepMicros : _deltaMicros; }
+    int64_t UnscaledDeltaMicros() const { return _unscaledDeltaMicros; }
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    int FrameCount() const { return _frameCount; }
+    bool InFixedStep() const { return _inFixedStep; }
+
+    int AddSystem(EnginePhase phase, std::function<void()> system);
+    void RemoveSystem(int id);
+
+    // Objects.
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    void Destroy(GameObject* object, double delaySeconds = 0);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    const std::vector<GameObject*>& Objects() const { return _objects; }
+    // Root objects of the active scene (then the persistent ones), in sibling order.
+    std::vector<GameObject*> RootObjects(bool includePersistent = true) const;
+    // Finds an object by a path of names from a root, e.g. "RootUI/ShopWindow/ButtonClose".
+    GameObject* FindByPath(const std::string& path) const;
+
+    // Objects made between Begin and End are built first, then injected, then awoken.
+    size_t BeginConstruction();
+    void EndConstruction(size_t mark, bool inject);
+
+    // The project container used to inject scene objects and templates.
+    void SetContainer(Container* container) { _container = container; }
+    Container* GetContainer() const { return _container; }
+
+    // Scenes.
+    void LoadScene(const std::string& name);
+    // Replaces the scene at once, outside the frame (for start-up and tests).
+    void LoadSceneImmediate(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    const std::string& ActiveSceneName() const { return _activeSceneName; }
+    int ActiveSceneId() const { return _activeSceneId; }
+    Event<const std::string&> SceneLoaded;
+    Event<const std::string&> SceneUnloaded;
+
+    // Timers and streams.
+    TimerQueue& GameTimers() { return _gameTimers; }
+    TimerQueue& RealTimers() { return _realTimers; }
+    Event<int64_t> EveryUpdate;       // raised once a frame with the frame count
+    Event<int64_t> EveryFixedUpdate;  // raised once a fixed step
+    void NextFrame(std::function<void()> action);
+    RoutineScheduler& Routines() { return *_routines; }
+
+    // Runs fn under the guard of a component callback.
+    static void Guard(const Component* component, const char* callback, const std::function<void()>& fn);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void RunSystems(EnginePhase phase);
+    void RunPendingStarts();
+    void FixedStep();
+    void ProcessDestruction();
+    void ProcessSceneLoad();
+    void ActivateScene(const std::string& name);
+    void RunDestroyCallbacks(GameObject* object, std::vector<GameObject*>& dead);
+    void InjectConstructed(size_t mark);
+    void DestroyEverything();
+    void ComponentAdded(Component* component);
+    void AwakeAndEnable(GameObject* object);
+    void SetActiveInternal(GameObject* object, bool active);
+    void OnBecameActive(GameObject* object);
+    void OnBecameInactive(GameObject* object);
+    void CallOnEnable(Component* c);
+    void CallOnDisable(Component* c);
+    void MarkDestroyPending(GameObject* object);
+    std::vector<Transform*>& RootList(int sceneId);
+
+    int64_t _timeMicros = 0, _unscaledTimeMicros = 0, _deltaMicros = 0, _unscaledDeltaMicros = 0;
+    int64_t _fixedAccumulator = 0;
+    float _timeScale = 1;
+    int _frameCount = 0;
+    bool _inFixedStep = false;
+
+    struct System {
+        int id;
+        EnginePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<System> _systems;
+    int _nextSystemId = 1;
+
+    std::vector<GameObject*> _objects;  // creation order; owned
+    uint64_t _nextCreationIndex = 1;
+    std::vector<Component*> _updateList, _fixedList, _lateList, _pendingStart;
+    std::vector<GameObject*> _pendingDestroy;
+    std::vector<Component*> _pendingComponentDestroy;
+    std::vector<GameObject*> _constructed;
+    std::vector<std::unique_ptr<Component>> _removedComponents;
+    int _constructionDepth = 0;
+    bool _listsDirty = false;
+
+    std::vector<Transform*> _persistentRoots, _sceneRoots;
+    std::string _activeSceneName;
+    int _activeSceneId = 1;
+    std::string _pendingSceneLoad;
+    std::shared_ptr<AsyncOperation> _pendingAsync;
+    std::string _pendingAsyncName;
+
+    Container* _container = nullptr;
+    TimerQueue _gameTimers, _realTimers;
+    std::vector<std::pair<int, std::function<void()>>> _nextFrameActions;
+    std::unique_ptr<RoutineScheduler> _routines;
+    Engine* _previous = nullptr;
+};
+
+}  // namespace nk

@@ -1,0 +1,91 @@
+#include "engine/core/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace nk {
+namespace fs = std::filesystem;
+namespace {
+std::map<std::string, TemplateBuilder>& Templates() {
+    static std::map<std::string, TemplateBuilder> templates;
+    return templates;
+}
+
+// Asset paths are ours, but keep them inside the assets folder all the same.
+fs::path AssetPath(const std::string& relativePath) {
+    fs::path rel(relativePath);
+    if (rel.is_absolute()) throw std::runtime_error(Str("asset path must be relative: \"", relativePath, "\""));
+    for (auto& part : rel)
+        if (part == "..") throw std::runtime_error(Str("asset path leaves the assets folder: \"", relativePath, "\""));
+    return Platform::AssetsDir() / rel;
+}
+}  // namespace
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    Templates()[path] = std::move(builder);
+}
+
+bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) > 0; }
+
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (auto& [path, builder] : Templates()) paths.push_back(path);
+    return paths;
+}
+
+GameObject* Resources::Instantiate(const std::string& path, Transform* parent, std::optional<Vector3> position,
+                                   bool inject) {
+    auto it = Templates().find(path);
+    if (it == Templates().end()) throw std::runtime_error(Str("no template at path \"", path, "\""));
+    auto& engine = Engine::Current();
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    size_t mark = engine.BeginConstruction();
+    GameObject* root = nullptr;
+    try {
+        root = engine.CreateObject(name, parent);
+        if (position) root->transform().SetPosition(*position);
+        it->second(*root);
+    } catch (...) {
+        engine.EndConstruction(mark, false);
+        if (root) engine.Destroy(root);
+        throw;
+    }
+    engine.EndConstruction(mark, inject);
+    return root;
+}
+
+std::string Resources::LoadText(const std::string& relativePath) {
+    auto path = AssetPath(relativePath);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(Str("no text asset \"", relativePath, "\" (looked in ", path.string(), ")"));
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool Resources::TextExists(const std::string& relativePath) {
+    try {
+        return fs::is_regular_file(AssetPath(relativePath));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<std::string> Resources::ListAssets(const std::string& relativeFolder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    auto dir = AssetPath(relativeFolder);
+    for (auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace nk

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+namespace nk {
+
+// The current engine's clock. Game time stops at time scale 0; unscaled time never does.
+class Time {
+public:
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    // Seconds of game time since the engine started.
+    static float TimeSinceStart();
+    static float UnscaledTime();
+    static double TimeSeconds();
+    static int64_t TimeMicros();
+    static int64_t UnscaledTimeMicros();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static int FrameCount();
+    static constexpr float FixedDeltaTime() { return 0.02f; }
+};
+
+}  // namespace nk

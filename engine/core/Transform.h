@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace nk {
+
+class GameObject;
+
+// Position (x, y and the z order), rotation about z in degrees and scale, relative to the parent.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return *_owner; }
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    Vector2 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector2 scale) { _localScale = scale; }
+    void SetLocalScale(float scale) { _localScale = {scale, scale}; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    void SetPosition(Vector2 position) { SetPosition(Vector3{position, Position().z}); }
+    float Rotation() const;
+    void SetRotation(float degrees);
+    Vector2 LossyScale() const;
+
+    // Maps a point between this transform's space and the world.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* Parent() const { return _parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(index); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    // Finds a descendant by a path of names joined by "/".
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    std::vector<Transform*>& SiblingList() const;
+
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition;
+    float _localRotation = 0;
+    Vector2 _localScale{1, 1};
+};
+
+}  // namespace nk
