@@ -5,7 +5,7 @@ namespace nk {
 
 // The boss cards held for one boss type.
 struct BossCardData {
-    TypeBoss TypeBoss = TypeBoss::None;
+    nk::TypeBoss TypeBoss = nk::TypeBoss::None;
     int CountCard = 0;
 
     BossCardData() = default;

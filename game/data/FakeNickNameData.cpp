@@ -1,0 +1,19 @@
+#include "game/data/FakeNickNameData.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "game/data/CsvTable.h"
+
+namespace nk {
+
+FakeNickNameData::FakeNickNameData(TextLoader loader) : _loader(std::move(loader)) {
+    if (!_loader) _loader = [](const std::string& name) { return Resources::LoadText("texts/" + name + ".txt"); };
+}
+
+std::string FakeNickNameData::GetFakeNickName() {
+    if (!_nickNames) _nickNames = CsvTable::Split(_loader(FakeNickNamesPath), '\n');
+    const auto& names = *_nickNames;
+    return names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
+}
+
+}  // namespace nk

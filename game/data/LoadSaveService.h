@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/ILoadSaveService.h"
+
+namespace nk {
+
+// The save file in the data folder, written through a synced temporary file and a rename, with the
+// file it replaces kept as a backup. An unreadable file is moved aside, then the backup is tried,
+// then the defaults.
+class LoadSaveService final : public ILoadSaveService {
+public:
+    static constexpr const char* NameFile = "userData.dat";
+    static constexpr const char* BackupSuffix = ".bak";
+    static constexpr const char* BadSuffix = ".bad";
+    static constexpr const char* TempSuffix = ".tmp";
+
+    LoadSaveService();
+
+    nk::UserData& UserData() override { return _userData; }
+    void SetUserData(nk::UserData data) override { _userData = std::move(data); }
+    void Save() override;
+    void Load() override;
+    void Enable() override { _enabled = true; }
+    void Disable() override { _enabled = false; }
+
+    // The container's start-up step.
+    void Initialize() { Load(); }
+
+    static std::filesystem::path FilePath();
+
+    // What reading one save file gives.
+    struct ReadResult {
+        enum class Status { Missing, Loaded, Unreadable } status = Status::Missing;
+        std::optional<nk::UserData> data;
+        std::string error;
+        std::vector<std::string> wrongTypedKeys;
+    };
+    static ReadResult ReadFile(const std::filesystem::path& path);
+
+private:
+    void Recover(const std::filesystem::path& file, const std::string& reason);
+    void UseBackupOrKeep(const std::string& why);
+
+    nk::UserData _userData;
+    bool _enabled = true;
+};
+
+}  // namespace nk

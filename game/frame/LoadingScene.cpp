@@ -1,0 +1,26 @@
+#include <memory>
+
+#include "engine/core/Core.h"
+
+namespace nk {
+namespace {
+
+// Starts the menu load at once and lets it activate when it is ready.
+class LoadingStarter final : public Component {
+public:
+    void Start() override {
+        _operation = Engine::Current().LoadSceneAsync("Menu");
+        _operation->allowSceneActivation = true;
+    }
+
+private:
+    std::shared_ptr<AsyncOperation> _operation;
+};
+
+const SceneRegistration loadingScene{"Loading", [] {
+    auto* root = GameObject::Create("Loading");
+    root->AddComponent<LoadingStarter>();
+}};
+
+}  // namespace
+}  // namespace nk

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "game/match/SurvivalistType.h"
+#include "game/match/boosters/ISurvivalistBooster.h"
+
+namespace nk {
+
+// Stands in for a survivalist booster until they are built: changes nothing and keeps every
+// record it was asked about, for tests.
+class SurvivalistBoosterPlaceholder final : public ISurvivalistBooster {
+public:
+    explicit SurvivalistBoosterPlaceholder(SurvivalistType type) : _type(type) {}
+
+    std::shared_ptr<BuildingUpgradeData> GetUpgradeData(std::shared_ptr<BuildingUpgradeData> data) override;
+    SurvivalistType Type() const { return _type; }
+
+    std::vector<std::shared_ptr<BuildingUpgradeData>> UpgradeDataCalls;
+
+private:
+    SurvivalistType _type;
+};
+
+}  // namespace nk

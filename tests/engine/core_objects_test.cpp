@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "support/GameHarness.h"
+
+namespace nk {
+namespace {
+
+// Records every callback it receives into a shared journal.
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+class Recorder : public Component {
+public:
+    Recorder(Journal& journal, std::string id) : _journal(journal), _id(std::move(id)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) { _journal.lines.push_back(_id + "." + what); }
+    Journal& _journal;
+    std::string _id;
+};
+
+TEST(Objects, CallbacksRunInTheEngineOrder) {
+    GameHarness game;
+    Journal journal;
+    auto* go = GameObject::Create("A");
+    go->AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    game.Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    journal.lines.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    Destroy(go);
+    game.Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+class Spawner : public Component {
+public:
+    Spawner(Journal& journal) : _journal(journal) {}
+    void Update() override {
+        if (_spawned) return;
+        _spawned = true;
+        GameObject::Create("B")->AddComponent<Recorder>(_journal, "b");
+    }
+
+private:
+    Journal& _journal;
+    bool _spawned = false;
+};
+
+TEST(Objects, ObjectMadeMidFrameStartsBeforeItsFirstUpdate) {
+    GameHarness game;
+    Journal journal;
+    GameObject::Create("S")->AddComponent<Spawner>(journal);
+    game.Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
+    game.Frames(1);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate"}));
+}
+
+TEST(Objects, RefReadsNullOnlyAfterTheFrameEnds) {
+    GameHarness game;
+    auto* parent = GameObject::Create("Parent");
+    auto& child = parent->AddChild("Child");
+    Ref<GameObject> parentRef(parent), childRef(child);
+    Destroy(parent);
+    Destroy(parent);  // idempotent
+    EXPECT_TRUE(parentRef);
+    EXPECT_TRUE(childRef->IsDestroyPending());
+    game.Frames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_THROW(childRef->Name(), std::runtime_error);
+}
+
+TEST(Objects, DelayedDestroyWaitsGameTime) {
+    GameHarness game;
+    auto* go = GameObject::Create("Later");
+    Ref<GameObject> ref(go);
+    bool watched = false;
+    go->Destroyed.Add([&](GameObject&) { watched = true; });
+    Destroy(go, 0.5);
+    game.Advance(0.48);
+    EXPECT_TRUE(ref);
+    game.Advance(0.04);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(watched);
+}
+
+TEST(Objects, FindByTagTypeAndPathFollowCreationOrder) {
+    GameHarness game;
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    a->SetTag("Spawn");
+    b->SetTag("Spawn");
+    Journal journal;
+    auto& ra = b->AddComponent<Recorder>(journal, "1");
+    auto& rb = a->AddChild("Inner").AddComponent<Recorder>(journal, "2");
+    EXPECT_EQ(GameObject::FindWithTag("Spawn"), a);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Spawn").size(), 2u);
+    auto all = GameObject::FindObjectsOfType<Recorder>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], &ra);  // B was created before Inner
+    EXPECT_EQ(all[1], &rb);
+    EXPECT_EQ(&game.Find("A/Inner"), &rb.gameObject());
+    EXPECT_EQ(a->GetComponentInChildren<Recorder>(), &rb);
+    EXPECT_EQ(rb.gameObject().GetComponentInParent<Recorder>(), &rb);
+    a->SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+TEST(Objects, TransformKeepsWorldPositionWhenReparented) {
+    GameHarness game;
+    auto* parent = GameObject::Create("P");
+    parent->transform().SetLocalPosition({10, 0, 1});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale(2);
+    auto* child = GameObject::Create("C");
+    child->transform().SetPosition(Vector3{10, 4, 1});
+    child->transform().SetParent(&parent->transform(), true);
+    Vector3 local = child->transform().LocalPosition();
+    EXPECT_NEAR(local.x, 2, 1e-4);
+    EXPECT_NEAR(local.y, 0, 1e-4);
+    EXPECT_NEAR(child->transform().Position().y, 4, 1e-4);
+    parent->transform().SetLocalPosition({0, 0, 0});
+    EXPECT_NEAR(child->transform().Position().x, 0, 1e-4);
+    EXPECT_NEAR(child->transform().Position().y, 4, 1e-4);
+    auto& second = parent->AddChild("D");
+    EXPECT_EQ(second.transform().SiblingIndex(), 1);
+    second.transform().SetAsFirstSibling();
+    EXPECT_EQ(parent->transform().GetChild(0), &second.transform());
+}
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST(Objects, ExceptionInACallbackIsLoggedWithThePathAndTheFrameGoesOn) {
+    GameHarness game;
+    LogCapture log;
+    GameObject::Create("Root")->AddChild("Bad").AddComponent<Thrower>();
+    auto& counter = GameObject::Create("Good")->AddComponent<Counter>();
+    game.Frames(2);
+    EXPECT_EQ(counter.updates, 2);
+    EXPECT_TRUE(log.Contains("Root/Bad"));
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_EQ(Log::ComponentErrorCount(), 2);
+}
+
+TEST(Objects, DestroyingAComponentAloneKeepsTheObject) {
+    GameHarness game;
+    auto* go = GameObject::Create("X");
+    auto& counter = go->AddComponent<Counter>();
+    Ref<Counter> ref(counter);
+    game.Frames(1);
+    Destroy(&counter);
+    game.Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+}
+
+}  // namespace
+}  // namespace nk
