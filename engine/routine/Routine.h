@@ -12,6 +12,7 @@ namespace nk {
 
 class Component;
 class Routine;
+struct AsyncOperation;
 
 enum class RoutineWait { Ready, GameTime, RealTime, NextFrame, NextFixedStep, Until };
 
@@ -114,5 +115,7 @@ inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
 inline WaitAwaiter WaitFor(RoutineHandle handle) {
     return WaitUntil([h = std::move(handle)] { return h.IsDone(); });
 }
+// Until an asynchronous operation (a scene load) is done.
+WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 }  // namespace nk

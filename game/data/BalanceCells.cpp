@@ -22,20 +22,25 @@ const auto& CheckedCell(const Cells& cells, BalanceTable table, int row, int col
     return cells[static_cast<size_t>(column)];
 }
 
+}  // namespace
+
 // Cells come from downloads too: keep what a message quotes short and printable.
-std::string Quote(const std::string& text) {
+std::string BalanceCells::Quote(const std::string& text) {
     std::string out = "\"";
     for (size_t i = 0; i < text.size() && i < 40; ++i) {
         char c = text[i];
-        if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (static_cast<unsigned char>(c) < 0x20) out += '?';
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += '?';
+        else
+            out += c;
     }
     if (text.size() > 40) out += "...";
     return out + "\"";
 }
-}  // namespace
 
 const std::vector<std::string>& BalanceCells::Row(const StringGrid& grid, BalanceTable table, int row) {
     return CheckedRow(grid, table, row);

@@ -17,9 +17,12 @@ public:
     static float Float(const FloatGrid& grid, BalanceTable table, int row, int column);
 
     // A cell of a row already taken from the grid; row is only for the message.
-    static const std::string& InRow(const std::vector<std::string>& cells, BalanceTable table, int row, int column);
+    static const std::string& InRow(const std::vector<std::string>& cells, BalanceTable table, int row,
+                                    int column);
     // Parses one piece of a cell (a part of "1-1-2", say) as a strict integer.
     static int ParseInt(const std::string& text, BalanceTable table, int row, int column);
+    // A cell as messages show it: quoted, cut short, control characters escaped.
+    static std::string Quote(const std::string& text);
 };
 
 }  // namespace nk

@@ -20,12 +20,18 @@ inline constexpr BalanceTable kAllBalanceTables[] = {
 // How error messages and reports name a table.
 inline const char* BalanceTableName(BalanceTable table) {
     switch (table) {
-        case BalanceTable::BuildingUpgrade: return "building upgrade values";
-        case BalanceTable::BuildingPrices: return "building prices";
-        case BalanceTable::BossData: return "boss levels";
-        case BalanceTable::ConditionsBuilding: return "building conditions";
-        case BalanceTable::BalanceNight: return "nights";
-        case BalanceTable::OtherBalance: return "other balance";
+        case BalanceTable::BuildingUpgrade:
+            return "building upgrade values";
+        case BalanceTable::BuildingPrices:
+            return "building prices";
+        case BalanceTable::BossData:
+            return "boss levels";
+        case BalanceTable::ConditionsBuilding:
+            return "building conditions";
+        case BalanceTable::BalanceNight:
+            return "nights";
+        case BalanceTable::OtherBalance:
+            return "other balance";
     }
     return "unknown";
 }

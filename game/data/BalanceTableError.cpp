@@ -11,7 +11,12 @@ std::string Message(BalanceTable table, int row, int column, const std::string& 
 }
 }  // namespace
 
-BalanceTableError::BalanceTableError(Kind kind, BalanceTable table, int row, int column, const std::string& what)
-    : std::runtime_error(Message(table, row, column, what)), _kind(kind), _table(table), _row(row), _column(column) {}
+BalanceTableError::BalanceTableError(Kind kind, BalanceTable table, int row, int column,
+                                     const std::string& what)
+    : std::runtime_error(Message(table, row, column, what)),
+      _kind(kind),
+      _table(table),
+      _row(row),
+      _column(column) {}
 
 }  // namespace nk

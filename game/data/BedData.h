@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "game/data/BuildingDataBase.h"
 #include "game/data/BedUpgradeData.h"
+#include "game/data/BuildingDataBase.h"
 
 namespace nk {
 
@@ -15,7 +15,8 @@ public:
             std::shared_ptr<DisplayBuildingsData> displayBuildingsData);
 
     TypeBuilding GetTypeBuilding() const override;
-    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const override;
+    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel,
+                                                      const IBuildingOwner* survivalist) const override;
 };
 
 }  // namespace nk

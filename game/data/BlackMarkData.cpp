@@ -8,9 +8,12 @@ BlackMarkData::BlackMarkData(std::shared_ptr<TextAssetsStaticData> textAssetsSta
                              std::shared_ptr<DisplayBuildingsData> displayBuildingsData)
     : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData)) {}
 
-TypeBuilding BlackMarkData::GetTypeBuilding() const { return TypeBuilding::BlackMark; }
+TypeBuilding BlackMarkData::GetTypeBuilding() const {
+    return TypeBuilding::BlackMark;
+}
 
-std::shared_ptr<BuildingUpgradeData> BlackMarkData::GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const {
+std::shared_ptr<BuildingUpgradeData> BlackMarkData::GetLevelData(int numberLevel,
+                                                                 const IBuildingOwner* survivalist) const {
     auto r = BuildingDataBase::GetLevelData(numberLevel, nullptr)->GetChildClass<BlackMarkUpgradeData>();
     r->IncPercentRadiusTurret = 20;
     r->SetPriceAndRewardRemove(_textAssetsStaticData->GetBuildingPrice(GetTypeBuilding(), numberLevel));

@@ -6,7 +6,8 @@ namespace nk {
 
 BossData::BossData(std::shared_ptr<TextAssetsStaticData> textAssetsStaticData,
                    std::shared_ptr<DisplayBossesData> displayBossesData)
-    : _textAssetsStaticData(std::move(textAssetsStaticData)), _displayBossesData(std::move(displayBossesData)) {}
+    : _textAssetsStaticData(std::move(textAssetsStaticData)),
+      _displayBossesData(std::move(displayBossesData)) {}
 
 const DisplayBossData& BossData::GetDisplayData(TypeBoss type) const {
     return _displayBossesData->GetDisplayData(type);
@@ -16,6 +17,8 @@ BossLevelData BossData::GetBossLevelData(TypeBoss /*type*/, int numberLevel) con
     return _textAssetsStaticData->GetBossLevelData(TypeBoss::Noki, numberLevel);
 }
 
-std::string BossData::GetDescriptionBoss() const { return "Description"; }
+std::string BossData::GetDescriptionBoss() const {
+    return "Description";
+}
 
 }  // namespace nk

@@ -26,18 +26,23 @@ std::shared_ptr<BuildingUpgradeData> BuildingDataBase::GetLevelData(int numberLe
     const TypeBuilding type = GetTypeBuilding();
     std::shared_ptr<BuildingUpgradeData> data = std::make_shared<BuildingUpgradeData>();
     data->ConditionBuilding = _textAssetsStaticData->GetConditionBuilding(type, numberLevel);
-    data->DisplayData = std::make_shared<DisplayBuildingData>(_displayBuildingsData->GetDisplayBuilding(type, numberLevel));
+    data->DisplayData =
+        std::make_shared<DisplayBuildingData>(_displayBuildingsData->GetDisplayBuilding(type, numberLevel));
     if (survivalist) data = ApplyBoosterCharacter(*survivalist, data);
     return ApplyTalents(survivalist, data);
 }
 
-int BuildingDataBase::GetMaxLevelNumber() const { return _textAssetsStaticData->GetLastLevel(GetTypeBuilding()); }
+int BuildingDataBase::GetMaxLevelNumber() const {
+    return _textAssetsStaticData->GetLastLevel(GetTypeBuilding());
+}
 
 PriceBuilding BuildingDataBase::GetPriceByLevel(int level) const {
     return _textAssetsStaticData->GetBuildingPrice(GetTypeBuilding(), level);
 }
 
-CommonBuildingUpgradeData BuildingDataBase::GetInitialData() const { return GetLevelData(1, nullptr)->GetCommonData(); }
+CommonBuildingUpgradeData BuildingDataBase::GetInitialData() const {
+    return GetLevelData(1, nullptr)->GetCommonData();
+}
 
 std::shared_ptr<BuildingUpgradeData> BuildingDataBase::ApplyBoosterCharacter(
     const IBuildingOwner& survivalist, std::shared_ptr<BuildingUpgradeData> data) const {
@@ -46,8 +51,8 @@ std::shared_ptr<BuildingUpgradeData> BuildingDataBase::ApplyBoosterCharacter(
     return booster->GetUpgradeData(std::move(data));
 }
 
-std::shared_ptr<BuildingUpgradeData> BuildingDataBase::ApplyTalents(const IBuildingOwner* survivalist,
-                                                                    std::shared_ptr<BuildingUpgradeData> data) const {
+std::shared_ptr<BuildingUpgradeData> BuildingDataBase::ApplyTalents(
+    const IBuildingOwner* survivalist, std::shared_ptr<BuildingUpgradeData> data) const {
     if (!survivalist || !survivalist->IsMine() || !_talentService) return data;
     return _talentService->GetUpgradeData(std::move(data));
 }

@@ -28,15 +28,16 @@ public:
 
     virtual TypeBuilding GetTypeBuilding() const;
     // survivalist may be null: no booster, no talents.
-    virtual std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const;
+    virtual std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel,
+                                                              const IBuildingOwner* survivalist) const;
 
     int GetMaxLevelNumber() const;
     // The table price of a level, without any booster or talent: what an upgrade pays.
     PriceBuilding GetPriceByLevel(int level) const;
     // The view of level 1 built without a survivalist.
     CommonBuildingUpgradeData GetInitialData() const;
-    std::shared_ptr<BuildingUpgradeData> ApplyBoosterCharacter(const IBuildingOwner& survivalist,
-                                                               std::shared_ptr<BuildingUpgradeData> data) const;
+    std::shared_ptr<BuildingUpgradeData> ApplyBoosterCharacter(
+        const IBuildingOwner& survivalist, std::shared_ptr<BuildingUpgradeData> data) const;
 
 protected:
     // The owned talents, for the player's own survivalist only.

@@ -15,7 +15,8 @@ void BuildingUpgradeData::SetPriceAndRewardRemove(const PriceBuilding& price) {
 }
 
 CommonBuildingUpgradeData BuildingUpgradeData::MakeCommonData(const std::string& nameBuilding, int idName,
-                                                              int idDescription, std::vector<int> idsValues) const {
+                                                              int idDescription,
+                                                              std::vector<int> idsValues) const {
     CommonBuildingUpgradeData view;
     view.Image = DisplayData ? DisplayData->Icon : std::string();
     view.PriceCoins = PriceCoins;

@@ -30,11 +30,17 @@ BuildingsData::BuildingsData(std::shared_ptr<TextAssetsStaticData> text,
 
 std::vector<std::shared_ptr<BuildingDataBase>> BuildingsData::GetBuildingsDataByNumberTab(int number) const {
     switch (number) {
-        case 0: return {TurretData, SolarBatteryData, UncleanRepairStation};
-        case 1: return {StoneMiningCopperData, StoneMiningSilverData, StoneMiningGoldData, StoneMiningDiamondData};
-        case 2: return {ScreamOfHorrorData, SinisterAtmData, DevilishShockerData, TerribleCrucifixionData};
-        case 3: return {DarkMirrorData, SealOfDarknessData, TortureTableData};
-        default: return {BlackMarkData, HolyBloodData, SilenceLambsData, DemonicAcceleratorData};
+        case 0:
+            return {TurretData, SolarBatteryData, UncleanRepairStation};
+        case 1:
+            return {StoneMiningCopperData, StoneMiningSilverData, StoneMiningGoldData,
+                    StoneMiningDiamondData};
+        case 2:
+            return {ScreamOfHorrorData, SinisterAtmData, DevilishShockerData, TerribleCrucifixionData};
+        case 3:
+            return {DarkMirrorData, SealOfDarknessData, TortureTableData};
+        default:
+            return {BlackMarkData, HolyBloodData, SilenceLambsData, DemonicAcceleratorData};
     }
 }
 
@@ -53,10 +59,14 @@ std::shared_ptr<BuildingDataBase> BuildingsData::GetBuildingDataByType(TypeBuild
 
 std::shared_ptr<StoneMiningData> BuildingsData::GetStoneMiningByType(StoneMiningType type) const {
     switch (type) {
-        case StoneMiningType::Copper: return StoneMiningCopperData;
-        case StoneMiningType::Silver: return StoneMiningSilverData;
-        case StoneMiningType::Gold: return StoneMiningGoldData;
-        default: return StoneMiningDiamondData;
+        case StoneMiningType::Copper:
+            return StoneMiningCopperData;
+        case StoneMiningType::Silver:
+            return StoneMiningSilverData;
+        case StoneMiningType::Gold:
+            return StoneMiningGoldData;
+        default:
+            return StoneMiningDiamondData;
     }
 }
 

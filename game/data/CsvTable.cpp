@@ -7,7 +7,9 @@
 namespace nk {
 
 namespace {
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -73,13 +75,17 @@ std::optional<int> CsvTable::TryParseInt(std::string_view text) {
     return value;
 }
 
-bool CsvTable::IsBlank(std::string_view text) { return Trim(text).empty(); }
+bool CsvTable::IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
 
 int CsvTable::TruncateToInt(float value) {
     if (std::isnan(value)) return 0;
     double truncated = std::trunc(static_cast<double>(value));
-    if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (truncated >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (truncated <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(truncated);
 }
 

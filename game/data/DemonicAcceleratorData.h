@@ -13,7 +13,8 @@ public:
                            std::shared_ptr<DisplayBuildingsData> displayBuildingsData);
 
     TypeBuilding GetTypeBuilding() const override;
-    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const override;
+    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel,
+                                                      const IBuildingOwner* survivalist) const override;
 };
 
 }  // namespace nk

@@ -8,10 +8,14 @@ DevilishShockerData::DevilishShockerData(std::shared_ptr<TextAssetsStaticData> t
                                          std::shared_ptr<DisplayBuildingsData> displayBuildingsData)
     : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData)) {}
 
-TypeBuilding DevilishShockerData::GetTypeBuilding() const { return TypeBuilding::DevilishShocker; }
+TypeBuilding DevilishShockerData::GetTypeBuilding() const {
+    return TypeBuilding::DevilishShocker;
+}
 
-std::shared_ptr<BuildingUpgradeData> DevilishShockerData::GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const {
-    auto r = BuildingDataBase::GetLevelData(numberLevel, nullptr)->GetChildClass<DevilishShockerUpgradeData>();
+std::shared_ptr<BuildingUpgradeData> DevilishShockerData::GetLevelData(
+    int numberLevel, const IBuildingOwner* survivalist) const {
+    auto r =
+        BuildingDataBase::GetLevelData(numberLevel, nullptr)->GetChildClass<DevilishShockerUpgradeData>();
     r->SlowdownPercent = 20;
     r->SetPriceAndRewardRemove(_textAssetsStaticData->GetBuildingPrice(GetTypeBuilding(), numberLevel));
     std::shared_ptr<BuildingUpgradeData> data = r;

@@ -20,7 +20,8 @@ std::shared_ptr<DisplayBossesData> DisplayBossesData::Load(const std::string& as
     return FromJson(Resources::LoadText(assetPath), assetPath);
 }
 
-std::shared_ptr<DisplayBossesData> DisplayBossesData::FromJson(const std::string& text, const std::string& source) {
+std::shared_ptr<DisplayBossesData> DisplayBossesData::FromJson(const std::string& text,
+                                                               const std::string& source) {
     auto data = std::make_shared<DisplayBossesData>();
     try {
         auto root = nlohmann::json::parse(text);

@@ -12,31 +12,53 @@ namespace nk {
 
 const std::vector<DisplayBuildingData>* DisplayBuildingsData::PlainList(TypeBuilding type) const {
     switch (type) {
-        case TypeBuilding::Bed: return &Bed;
-        case TypeBuilding::Door: return &Door;
-        case TypeBuilding::SolarBattery: return &SolarBattery;
-        case TypeBuilding::ScreamHorror: return &ScreamHorror;
-        case TypeBuilding::BlackMark: return &BlackMark;
-        case TypeBuilding::SinisterATM: return &SinisterATM;
-        case TypeBuilding::DevilishShocker: return &DevilishShocker;
-        case TypeBuilding::TerribleCrucifixion: return &TerribleCrucifixion;
-        case TypeBuilding::TortureTable: return &TortuleTable;
-        case TypeBuilding::UncleanRepairStation: return &UncleanRepairStation;
-        case TypeBuilding::StoneMiningCopper: return &StoneMiningCopper;
-        case TypeBuilding::StoneMiningSilver: return &StoneMiningSilver;
-        case TypeBuilding::StoneMiningGold: return &StoneMiningGold;
-        case TypeBuilding::StoneMiningDiamond: return &StoneMiningDiamond;
-        case TypeBuilding::DarkMirror: return &DarkMirror;
-        case TypeBuilding::SealOfDarkness: return &SealOfDarkness;
-        case TypeBuilding::HolyBlood: return &HolyBlood;
-        case TypeBuilding::SilenceLambs: return &SilenceLambs;
-        case TypeBuilding::DemonicAccelerator: return &DemonicAccelerator;
-        default: return nullptr;
+        case TypeBuilding::Bed:
+            return &Bed;
+        case TypeBuilding::Door:
+            return &Door;
+        case TypeBuilding::SolarBattery:
+            return &SolarBattery;
+        case TypeBuilding::ScreamHorror:
+            return &ScreamHorror;
+        case TypeBuilding::BlackMark:
+            return &BlackMark;
+        case TypeBuilding::SinisterATM:
+            return &SinisterATM;
+        case TypeBuilding::DevilishShocker:
+            return &DevilishShocker;
+        case TypeBuilding::TerribleCrucifixion:
+            return &TerribleCrucifixion;
+        case TypeBuilding::TortureTable:
+            return &TortuleTable;
+        case TypeBuilding::UncleanRepairStation:
+            return &UncleanRepairStation;
+        case TypeBuilding::StoneMiningCopper:
+            return &StoneMiningCopper;
+        case TypeBuilding::StoneMiningSilver:
+            return &StoneMiningSilver;
+        case TypeBuilding::StoneMiningGold:
+            return &StoneMiningGold;
+        case TypeBuilding::StoneMiningDiamond:
+            return &StoneMiningDiamond;
+        case TypeBuilding::DarkMirror:
+            return &DarkMirror;
+        case TypeBuilding::SealOfDarkness:
+            return &SealOfDarkness;
+        case TypeBuilding::HolyBlood:
+            return &HolyBlood;
+        case TypeBuilding::SilenceLambs:
+            return &SilenceLambs;
+        case TypeBuilding::DemonicAccelerator:
+            return &DemonicAccelerator;
+        default:
+            return nullptr;
     }
 }
 
-std::optional<std::vector<DisplayBuildingData>> DisplayBuildingsData::GetListDisplay(TypeBuilding type) const {
-    if (type == TypeBuilding::Turret) return std::vector<DisplayBuildingData>(DisplayTurret.begin(), DisplayTurret.end());
+std::optional<std::vector<DisplayBuildingData>> DisplayBuildingsData::GetListDisplay(
+    TypeBuilding type) const {
+    if (type == TypeBuilding::Turret)
+        return std::vector<DisplayBuildingData>(DisplayTurret.begin(), DisplayTurret.end());
     if (const auto* list = PlainList(type)) return *list;
     return std::nullopt;
 }
@@ -54,7 +76,8 @@ DisplayBuildingData DisplayBuildingsData::GetDisplayBuilding(TypeBuilding type, 
     }
     const auto* list = PlainList(type);
     if (!list) throw std::invalid_argument(Str("no display list for building type ", static_cast<int>(type)));
-    if (list->empty()) throw std::logic_error(Str("the display list of ", EnumNames::Name(type), " is empty"));
+    if (list->empty())
+        throw std::logic_error(Str("the display list of ", EnumNames::Name(type), " is empty"));
     return (*list)[DisplayIndex(numberLevel, list->size())];
 }
 

@@ -19,7 +19,8 @@ public:
 
     static std::shared_ptr<DisplaySurvivalistsData> Load(const std::string& assetPath = AssetPath);
     // source names the text in error messages.
-    static std::shared_ptr<DisplaySurvivalistsData> FromJson(const std::string& text, const std::string& source);
+    static std::shared_ptr<DisplaySurvivalistsData> FromJson(const std::string& text,
+                                                             const std::string& source);
 };
 
 }  // namespace nk

@@ -18,7 +18,8 @@ public:
              std::shared_ptr<ITalentService> talentService);
 
     TypeBuilding GetTypeBuilding() const override;
-    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const override;
+    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel,
+                                                      const IBuildingOwner* survivalist) const override;
 };
 
 }  // namespace nk

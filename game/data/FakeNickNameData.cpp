@@ -7,7 +7,8 @@
 namespace nk {
 
 FakeNickNameData::FakeNickNameData(TextLoader loader) : _loader(std::move(loader)) {
-    if (!_loader) _loader = [](const std::string& name) { return Resources::LoadText("texts/" + name + ".txt"); };
+    if (!_loader)
+        _loader = [](const std::string& name) { return Resources::LoadText("texts/" + name + ".txt"); };
 }
 
 std::string FakeNickNameData::GetFakeNickName() {

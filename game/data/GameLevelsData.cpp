@@ -12,8 +12,9 @@ GameLevelsData::GameLevelsData(std::shared_ptr<TextAssetsStaticData> textAssetsS
 GameLevelData GameLevelsData::GetLevelData(int numberLevel) const {
     const auto line = _textAssetsStaticData->GetLevelDataLine(numberLevel);
     auto intAt = [&](int column) {
-        return BalanceCells::ParseInt(BalanceCells::InRow(line, BalanceTable::BalanceNight, numberLevel, column),
-                                      BalanceTable::BalanceNight, numberLevel, column);
+        return BalanceCells::ParseInt(
+            BalanceCells::InRow(line, BalanceTable::BalanceNight, numberLevel, column),
+            BalanceTable::BalanceNight, numberLevel, column);
     };
     GameLevelData data;
     data.MaxPercentDowngrades = static_cast<float>(intAt(1));
@@ -29,6 +30,8 @@ GameLevelData GameLevelsData::GetLevelData(int numberLevel) const {
     return data;
 }
 
-float GameLevelsData::GetMultiplyDamageBoss() const { return _textAssetsStaticData->GetMultiplyDamageBoss(); }
+float GameLevelsData::GetMultiplyDamageBoss() const {
+    return _textAssetsStaticData->GetMultiplyDamageBoss();
+}
 
 }  // namespace nk

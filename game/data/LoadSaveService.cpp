@@ -16,9 +16,13 @@ namespace nk {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Errno(const char* what) { return Str(what, ": ", std::strerror(errno)); }
+std::string Errno(const char* what) {
+    return Str(what, ": ", std::strerror(errno));
+}
 
-fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(path.string() + suffix); }
+fs::path WithSuffix(const fs::path& path, const char* suffix) {
+    return fs::path(path.string() + suffix);
+}
 
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -105,7 +109,9 @@ bool ReadBytes(const fs::path& path, std::string& bytes, int& error) {
 
 LoadSaveService::LoadSaveService() = default;
 
-fs::path LoadSaveService::FilePath() { return Platform::DataDir() / NameFile; }
+fs::path LoadSaveService::FilePath() {
+    return Platform::DataDir() / NameFile;
+}
 
 LoadSaveService::ReadResult LoadSaveService::ReadFile(const fs::path& path) {
     ReadResult result;
@@ -168,8 +174,8 @@ void LoadSaveService::Load() {
                 // The next save drops those values: keep the file as it was for a look later.
                 std::error_code ec;
                 fs::copy_file(file, WithSuffix(file, BadSuffix), fs::copy_options::overwrite_existing, ec);
-                Log::Warning(Str("Save file: keys of the wrong type read as defaults (", keys, "); a copy is kept as ",
-                                 NameFile, BadSuffix));
+                Log::Warning(Str("Save file: keys of the wrong type read as defaults (", keys,
+                                 "); a copy is kept as ", NameFile, BadSuffix));
             }
             return;
         case ReadResult::Status::Missing:
@@ -200,7 +206,9 @@ void LoadSaveService::Recover(const fs::path& file, const std::string& reason) {
         return;
     }
     _userData = nk::UserData{};
-    std::string why = backup.status == ReadResult::Status::Missing ? std::string("no backup") : "backup unreadable (" + backup.error + ")";
+    std::string why = backup.status == ReadResult::Status::Missing
+                          ? std::string("no backup")
+                          : "backup unreadable (" + backup.error + ")";
     Log::Warning(Str("Save file unreadable (", reason, "); ", moved, "; ", why, "; loaded the defaults"));
 }
 

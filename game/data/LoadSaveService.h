@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Container.h"
 #include "game/data/ILoadSaveService.h"
 
 namespace nk {
@@ -11,7 +12,7 @@ namespace nk {
 // The save file in the data folder, written through a synced temporary file and a rename, with the
 // file it replaces kept as a backup. An unreadable file is moved aside, then the backup is tried,
 // then the defaults.
-class LoadSaveService final : public ILoadSaveService {
+class LoadSaveService final : public ILoadSaveService, public IInitializable {
 public:
     static constexpr const char* NameFile = "userData.dat";
     static constexpr const char* BackupSuffix = ".bak";
@@ -28,7 +29,7 @@ public:
     void Disable() override { _enabled = false; }
 
     // The container's start-up step.
-    void Initialize() { Load(); }
+    void Initialize() override { Load(); }
 
     static std::filesystem::path FilePath();
 

@@ -10,7 +10,9 @@ void MemonData::SetCombatData(const CombatMemonData& data) {
     Dps = data.Dps;
 }
 
-CombatMemonData MemonData::GetCombatMemonData() const { return CombatMemonData{Defense, Hp, Dps}; }
+CombatMemonData MemonData::GetCombatMemonData() const {
+    return CombatMemonData{Defense, Hp, Dps};
+}
 
 MemonData& MemonData::GenerateGuid() {
     Guid = NewGuid();

@@ -12,7 +12,8 @@ public:
     nk::TypeBuilding TypeBuilding = nk::TypeBuilding::None;
 
     MoveAgent() = default;
-    MoveAgent(nk::TypeMove typeMove, nk::TypeBuilding typeBuilding) : TypeMove(typeMove), TypeBuilding(typeBuilding) {}
+    MoveAgent(nk::TypeMove typeMove, nk::TypeBuilding typeBuilding)
+        : TypeMove(typeMove), TypeBuilding(typeBuilding) {}
     bool operator==(const MoveAgent&) const = default;
 };
 

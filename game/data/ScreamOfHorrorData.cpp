@@ -8,9 +8,12 @@ ScreamOfHorrorData::ScreamOfHorrorData(std::shared_ptr<TextAssetsStaticData> tex
                                        std::shared_ptr<DisplayBuildingsData> displayBuildingsData)
     : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData)) {}
 
-TypeBuilding ScreamOfHorrorData::GetTypeBuilding() const { return TypeBuilding::ScreamHorror; }
+TypeBuilding ScreamOfHorrorData::GetTypeBuilding() const {
+    return TypeBuilding::ScreamHorror;
+}
 
-std::shared_ptr<BuildingUpgradeData> ScreamOfHorrorData::GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const {
+std::shared_ptr<BuildingUpgradeData> ScreamOfHorrorData::GetLevelData(
+    int numberLevel, const IBuildingOwner* survivalist) const {
     auto r = BuildingDataBase::GetLevelData(numberLevel, nullptr)->GetChildClass<ScreamOfHorrorUpgradeData>();
     r->TargetMinPercentHp = 30;
     r->DurationSeconds = 3;

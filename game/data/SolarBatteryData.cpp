@@ -8,14 +8,20 @@ namespace nk {
 SolarBatteryData::SolarBatteryData(std::shared_ptr<TextAssetsStaticData> textAssetsStaticData,
                                    std::shared_ptr<DisplayBuildingsData> displayBuildingsData,
                                    std::shared_ptr<ITalentService> talentService)
-    : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData), std::move(talentService)) {}
+    : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData),
+                       std::move(talentService)) {}
 
-TypeBuilding SolarBatteryData::GetTypeBuilding() const { return TypeBuilding::SolarBattery; }
+TypeBuilding SolarBatteryData::GetTypeBuilding() const {
+    return TypeBuilding::SolarBattery;
+}
 
-std::shared_ptr<BuildingUpgradeData> SolarBatteryData::GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const {
-    auto r = BuildingDataBase::GetLevelData(numberLevel, survivalist)->GetChildClass<SolarBatteryUpgradeData>();
+std::shared_ptr<BuildingUpgradeData> SolarBatteryData::GetLevelData(int numberLevel,
+                                                                    const IBuildingOwner* survivalist) const {
+    auto r =
+        BuildingDataBase::GetLevelData(numberLevel, survivalist)->GetChildClass<SolarBatteryUpgradeData>();
     r->NumberLevel = numberLevel;
-    r->CountEnergyPerSecond = CsvTable::TruncateToInt(_textAssetsStaticData->GetBuildingUpgradeValues(_numberUpgradeLine, numberLevel));
+    r->CountEnergyPerSecond = CsvTable::TruncateToInt(
+        _textAssetsStaticData->GetBuildingUpgradeValues(_numberUpgradeLine, numberLevel));
     // Built for coins only; an upgrade still pays the full table price.
     r->PriceCoins = _textAssetsStaticData->GetBuildingPrice(GetTypeBuilding(), numberLevel).CountCoins;
     r->RewardRemove = r->PriceCoins / 3;

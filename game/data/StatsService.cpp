@@ -17,7 +17,8 @@ bool Contains(const std::vector<T>& items, const T& value) {
 
 StatsService::StatsService(std::shared_ptr<ILoadSaveService> loadSaveService,
                            std::shared_ptr<IAdapterAnalyticsService> adapterAnalyticsService)
-    : _loadSaveService(std::move(loadSaveService)), _adapterAnalyticsService(std::move(adapterAnalyticsService)) {}
+    : _loadSaveService(std::move(loadSaveService)),
+      _adapterAnalyticsService(std::move(adapterAnalyticsService)) {}
 
 void StatsService::IncCountAttempt(int incValue) {
     Stats().CountAttempt += incValue;
@@ -26,8 +27,10 @@ void StatsService::IncCountAttempt(int incValue) {
 }
 
 void StatsService::IncCountRubies(int incValue) {
-    if (incValue >= 1) _adapterAnalyticsService->SendEarnVirtualCurrency(incValue);
-    else _adapterAnalyticsService->SendSpendVirtualCurrency(-incValue);
+    if (incValue >= 1)
+        _adapterAnalyticsService->SendEarnVirtualCurrency(incValue);
+    else
+        _adapterAnalyticsService->SendSpendVirtualCurrency(-incValue);
     Stats().CountRubies += incValue;
     CountRubiesChanged.Raise(Stats().CountRubies);
     _loadSaveService->Save();
@@ -41,7 +44,8 @@ void StatsService::IncCountSkipAds(int incValue) {
 
 void StatsService::IncCountBossCard(TypeBoss typeBoss, int incValue) {
     auto& cards = Stats().CountBossCards;
-    auto it = std::find_if(cards.begin(), cards.end(), [typeBoss](const BossCardData& c) { return c.TypeBoss == typeBoss; });
+    auto it = std::find_if(cards.begin(), cards.end(),
+                           [typeBoss](const BossCardData& c) { return c.TypeBoss == typeBoss; });
     if (it == cards.end()) {
         cards.emplace_back(typeBoss, 0);
         it = cards.end() - 1;
@@ -57,22 +61,44 @@ int StatsService::GetCountBossCards(TypeBoss typeBoss) const {
     return 0;
 }
 
-int StatsService::CountAttempt() const { return Stats().CountAttempt; }
-int StatsService::CountRubies() const { return Stats().CountRubies; }
-int StatsService::CountSkipAds() const { return Stats().CountSkipAds; }
-int StatsService::CountAllCardsBoss() const { return Stats().CountAllBossCards(); }
-std::string StatsService::UserName() const { return Stats().UserName; }
-SurvivalistType StatsService::CurrentSurvivalist() const { return static_cast<SurvivalistType>(Stats().CurrentSurvivalist); }
-TypeBoss StatsService::CurrentBoss() const { return static_cast<TypeBoss>(Stats().CurrentBoss); }
-int StatsService::CurrentLevelUser() const { return Stats().CurrentLevelUser; }
-std::vector<int> StatsService::HasTalents() const { return Stats().HasTalents; }
+int StatsService::CountAttempt() const {
+    return Stats().CountAttempt;
+}
+int StatsService::CountRubies() const {
+    return Stats().CountRubies;
+}
+int StatsService::CountSkipAds() const {
+    return Stats().CountSkipAds;
+}
+int StatsService::CountAllCardsBoss() const {
+    return Stats().CountAllBossCards();
+}
+std::string StatsService::UserName() const {
+    return Stats().UserName;
+}
+SurvivalistType StatsService::CurrentSurvivalist() const {
+    return static_cast<SurvivalistType>(Stats().CurrentSurvivalist);
+}
+TypeBoss StatsService::CurrentBoss() const {
+    return static_cast<TypeBoss>(Stats().CurrentBoss);
+}
+int StatsService::CurrentLevelUser() const {
+    return Stats().CurrentLevelUser;
+}
+std::vector<int> StatsService::HasTalents() const {
+    return Stats().HasTalents;
+}
 
 TypeCharacter StatsService::CurrentTypeCharacter() const {
     return Stats().CurrentBoss != 0 ? TypeCharacter::Boss : TypeCharacter::Survivalist;
 }
 
-int StatsService::CountNights() const { return Stats().CountNights; }
-int StatsService::CountCups() const { return Stats().CountCups; }
+int StatsService::CountNights() const {
+    return Stats().CountNights;
+}
+int StatsService::CountCups() const {
+    return Stats().CountCups;
+}
 
 bool StatsService::IsHasSurvivalist(SurvivalistType type) const {
     return Contains(Stats().HasSurvivalists, static_cast<int>(type));
@@ -112,7 +138,9 @@ void StatsService::CollectTalent(int number) {
     _loadSaveService->Save();
 }
 
-bool StatsService::IsHasTalent(int numberTalent) const { return Contains(Stats().HasTalents, numberTalent); }
+bool StatsService::IsHasTalent(int numberTalent) const {
+    return Contains(Stats().HasTalents, numberTalent);
+}
 
 void StatsService::SetUserName(const std::string& name) {
     Stats().UserName = name;

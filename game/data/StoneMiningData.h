@@ -15,7 +15,8 @@ public:
 
     // The ore + 4: the mines are building types 6 to 9.
     TypeBuilding GetTypeBuilding() const override;
-    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const override;
+    std::shared_ptr<BuildingUpgradeData> GetLevelData(int numberLevel,
+                                                      const IBuildingOwner* survivalist) const override;
     StoneMiningType GetStoneMiningType() const { return _type; }
 
 private:

@@ -9,6 +9,8 @@ const DisplaySurvivalistData& SurvivalistData::GetDisplayData(SurvivalistType ty
     return _displaySurvivalistsData->GetDisplayData(type);
 }
 
-std::string SurvivalistData::GetDescriptionBoss() const { return "Description"; }
+std::string SurvivalistData::GetDescriptionBoss() const {
+    return "Description";
+}
 
 }  // namespace nk

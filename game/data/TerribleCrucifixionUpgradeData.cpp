@@ -5,7 +5,9 @@
 namespace nk {
 
 CommonBuildingUpgradeData TerribleCrucifixionUpgradeData::GetCommonData() const {
-    auto view = MakeCommonData("Terrible crucifixion", 82, 83, {CsvTable::TruncateToInt(Chance * 100), CsvTable::TruncateToInt(DurationStan)});
+    auto view =
+        MakeCommonData("Terrible crucifixion", 82, 83,
+                       {CsvTable::TruncateToInt(Chance * 100), CsvTable::TruncateToInt(DurationStan)});
     view.MaxCount = 1;
     view.FirstValue = 0;
     view.SecondValue = 0;

@@ -31,35 +31,49 @@ std::shared_ptr<TextAssetsStaticData> TextAssetsStaticData::LoadBuiltIn() {
 
 const std::string& TextAssetsStaticData::GetText(BalanceTable table) const {
     switch (table) {
-        case BalanceTable::BuildingUpgrade: return Choose(CloudLoadedBuildingUpgrade, TextAssetBuildingUpgrade);
-        case BalanceTable::BuildingPrices: return Choose(CloudLoadedBuildingPrices, TextAssetBuildingPrices);
-        case BalanceTable::BossData: return Choose(CloudLoadedBossData, TextAssetBossData);
-        case BalanceTable::ConditionsBuilding: return Choose(CloudLoadedCondionsBuilding, TextAssetCondionsBuilding);
-        case BalanceTable::BalanceNight: return Choose(CloudLoadedBalanceNight, TextAssetBalanceNight);
-        case BalanceTable::OtherBalance: return Choose(CloudLoadedOtherBalance, TextAssetOtherBalance);
+        case BalanceTable::BuildingUpgrade:
+            return Choose(CloudLoadedBuildingUpgrade, TextAssetBuildingUpgrade);
+        case BalanceTable::BuildingPrices:
+            return Choose(CloudLoadedBuildingPrices, TextAssetBuildingPrices);
+        case BalanceTable::BossData:
+            return Choose(CloudLoadedBossData, TextAssetBossData);
+        case BalanceTable::ConditionsBuilding:
+            return Choose(CloudLoadedCondionsBuilding, TextAssetCondionsBuilding);
+        case BalanceTable::BalanceNight:
+            return Choose(CloudLoadedBalanceNight, TextAssetBalanceNight);
+        case BalanceTable::OtherBalance:
+            return Choose(CloudLoadedOtherBalance, TextAssetOtherBalance);
     }
     throw std::invalid_argument("unknown balance table");
 }
 
 bool TextAssetsStaticData::IsParsed(BalanceTable table) const {
     switch (table) {
-        case BalanceTable::BuildingUpgrade: return _parsedBuildingUpgrade.has_value();
-        case BalanceTable::BuildingPrices: return _parsedBuildingPrices.has_value();
-        case BalanceTable::BossData: return _parsedBossData.has_value();
-        case BalanceTable::ConditionsBuilding: return _parsedConditionBuilding.has_value();
-        case BalanceTable::BalanceNight: return _parsedBalanceNight.has_value();
-        case BalanceTable::OtherBalance: return _parsedOtherBalance.has_value();
+        case BalanceTable::BuildingUpgrade:
+            return _parsedBuildingUpgrade.has_value();
+        case BalanceTable::BuildingPrices:
+            return _parsedBuildingPrices.has_value();
+        case BalanceTable::BossData:
+            return _parsedBossData.has_value();
+        case BalanceTable::ConditionsBuilding:
+            return _parsedConditionBuilding.has_value();
+        case BalanceTable::BalanceNight:
+            return _parsedBalanceNight.has_value();
+        case BalanceTable::OtherBalance:
+            return _parsedOtherBalance.has_value();
     }
     return false;
 }
 
 const FloatGrid& TextAssetsStaticData::GridBuildingUpgrade() {
-    if (!_parsedBuildingUpgrade) _parsedBuildingUpgrade = CsvTable::ParseFloatGrid(GetText(BalanceTable::BuildingUpgrade));
+    if (!_parsedBuildingUpgrade)
+        _parsedBuildingUpgrade = CsvTable::ParseFloatGrid(GetText(BalanceTable::BuildingUpgrade));
     return *_parsedBuildingUpgrade;
 }
 
 const FloatGrid& TextAssetsStaticData::GridBuildingPrices() {
-    if (!_parsedBuildingPrices) _parsedBuildingPrices = CsvTable::ParseFloatGrid(GetText(BalanceTable::BuildingPrices));
+    if (!_parsedBuildingPrices)
+        _parsedBuildingPrices = CsvTable::ParseFloatGrid(GetText(BalanceTable::BuildingPrices));
     return *_parsedBuildingPrices;
 }
 
@@ -75,12 +89,14 @@ const StringGrid& TextAssetsStaticData::GridConditionBuilding() {
 }
 
 const StringGrid& TextAssetsStaticData::GridBalanceNight() {
-    if (!_parsedBalanceNight) _parsedBalanceNight = CsvTable::ParseStringGrid(GetText(BalanceTable::BalanceNight));
+    if (!_parsedBalanceNight)
+        _parsedBalanceNight = CsvTable::ParseStringGrid(GetText(BalanceTable::BalanceNight));
     return *_parsedBalanceNight;
 }
 
 const StringGrid& TextAssetsStaticData::GridOtherBalance() {
-    if (!_parsedOtherBalance) _parsedOtherBalance = CsvTable::ParseStringGrid(GetText(BalanceTable::OtherBalance));
+    if (!_parsedOtherBalance)
+        _parsedOtherBalance = CsvTable::ParseStringGrid(GetText(BalanceTable::OtherBalance));
     return *_parsedOtherBalance;
 }
 
@@ -114,17 +130,19 @@ BossLevelData TextAssetsStaticData::GetBossLevelData(TypeBoss type, int numberLe
     return data;
 }
 
-std::optional<DataConditionBuilding> TextAssetsStaticData::GetConditionBuilding(TypeBuilding type, int numberLevel) {
+std::optional<DataConditionBuilding> TextAssetsStaticData::GetConditionBuilding(TypeBuilding type,
+                                                                                int numberLevel) {
     if (numberLevel == 20) return std::nullopt;
     const int row = static_cast<int>(type) + _offsetConditionsBuildingY;
     const int column = numberLevel + _offsetConditionsBuildingX;
-    const std::string& cell = BalanceCells::Text(GridConditionBuilding(), BalanceTable::ConditionsBuilding, row, column);
+    const std::string& cell =
+        BalanceCells::Text(GridConditionBuilding(), BalanceTable::ConditionsBuilding, row, column);
     // Tables saved with CR LF line ends leave a lone carriage return in the last cell of a row.
     if (CsvTable::IsBlank(cell)) return std::nullopt;
     auto pieces = CsvTable::Split(cell, ' ');
     if (pieces.size() < 2)
-        throw BalanceTableError(BalanceTableError::Kind::Format, BalanceTable::ConditionsBuilding, row, column,
-                                "a condition needs a building type and a level separated by a space");
+        throw BalanceTableError(BalanceTableError::Kind::Format, BalanceTable::ConditionsBuilding, row,
+                                column, "a condition needs a building type and a level separated by a space");
     int typeNumber = BalanceCells::ParseInt(pieces[0], BalanceTable::ConditionsBuilding, row, column);
     int level = BalanceCells::ParseInt(pieces[1], BalanceTable::ConditionsBuilding, row, column);
     return DataConditionBuilding(static_cast<TypeBuilding>(typeNumber), level);
@@ -135,7 +153,8 @@ std::vector<std::string> TextAssetsStaticData::GetLevelDataLine(int numberNight)
 }
 
 float TextAssetsStaticData::GetMultiplyDamageBoss() {
-    return static_cast<float>(BalanceCells::Int(GridBalanceNight(), BalanceTable::BalanceNight, 2, 9)) / 100.0f;
+    return static_cast<float>(BalanceCells::Int(GridBalanceNight(), BalanceTable::BalanceNight, 2, 9)) /
+           100.0f;
 }
 
 int TextAssetsStaticData::GetNumberVersionNightBalance() {
@@ -146,6 +165,8 @@ std::string TextAssetsStaticData::GetDataOtherBalance(int x, int y) {
     return BalanceCells::Text(GridOtherBalance(), BalanceTable::OtherBalance, x, y);
 }
 
-const StringGrid& TextAssetsStaticData::GetParsedOtherBalance() { return GridOtherBalance(); }
+const StringGrid& TextAssetsStaticData::GetParsedOtherBalance() {
+    return GridOtherBalance();
+}
 
 }  // namespace nk

@@ -5,7 +5,9 @@
 namespace nk {
 
 CommonBuildingUpgradeData TortureTableUpgradeData::GetCommonData() const {
-    auto view = MakeCommonData("Torture table", 94, 95, {CsvTable::TruncateToInt(ChanceTrap * 100), CsvTable::TruncateToInt(DurationTrap)});
+    auto view =
+        MakeCommonData("Torture table", 94, 95,
+                       {CsvTable::TruncateToInt(ChanceTrap * 100), CsvTable::TruncateToInt(DurationTrap)});
     view.MaxCount = 1;
     view.FirstValue = 0;
     view.SecondValue = 0;

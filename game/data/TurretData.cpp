@@ -9,16 +9,23 @@ namespace nk {
 TurretData::TurretData(std::shared_ptr<TextAssetsStaticData> textAssetsStaticData,
                        std::shared_ptr<DisplayBuildingsData> displayBuildingsData,
                        std::shared_ptr<ITalentService> talentService)
-    : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData), std::move(talentService)) {}
+    : BuildingDataBase(std::move(textAssetsStaticData), std::move(displayBuildingsData),
+                       std::move(talentService)) {}
 
-TypeBuilding TurretData::GetTypeBuilding() const { return TypeBuilding::Turret; }
+TypeBuilding TurretData::GetTypeBuilding() const {
+    return TypeBuilding::Turret;
+}
 
-std::shared_ptr<BuildingUpgradeData> TurretData::GetLevelData(int numberLevel, const IBuildingOwner* survivalist) const {
+std::shared_ptr<BuildingUpgradeData> TurretData::GetLevelData(int numberLevel,
+                                                              const IBuildingOwner* survivalist) const {
     auto r = BuildingDataBase::GetLevelData(numberLevel, nullptr)->GetChildClass<TurretUpgradeData>();
     r->NumberLevel = numberLevel;
-    r->Damage = CsvTable::TruncateToInt(_textAssetsStaticData->GetBuildingUpgradeValues(numberLineDamage, numberLevel));
+    r->Damage = CsvTable::TruncateToInt(
+        _textAssetsStaticData->GetBuildingUpgradeValues(numberLineDamage, numberLevel));
     // The table holds the range plus 2.
-    r->Radius = CsvTable::TruncateToInt(_textAssetsStaticData->GetBuildingUpgradeValues(numberLineRadius, numberLevel)) - 2;
+    r->Radius = CsvTable::TruncateToInt(
+                    _textAssetsStaticData->GetBuildingUpgradeValues(numberLineRadius, numberLevel)) -
+                2;
     const PriceBuilding price = _textAssetsStaticData->GetBuildingPrice(GetTypeBuilding(), numberLevel);
     r->PriceCoins = price.CountCoins;
     r->PriceEnergy = price.CountEnergy;

@@ -6,7 +6,7 @@
 namespace nk {
 namespace {
 using Out = nlohmann::ordered_json;
-using In = nlohmann::json;
+using In = nlohmann::ordered_json;
 
 // Declared first: the list templates below call them.
 class Reader;
@@ -228,20 +228,26 @@ public:
 
     void Field(const char* key, bool& out) {
         if (const In* v = Find(key)) {
-            if (v->is_boolean()) out = v->get<bool>();
-            else Wrong(key);
+            if (v->is_boolean())
+                out = v->get<bool>();
+            else
+                Wrong(key);
         }
     }
     void Field(const char* key, int& out) {
         if (const In* v = Find(key)) {
-            if (auto value = Int<int>(*v)) out = *value;
-            else Wrong(key);
+            if (auto value = Int<int>(*v))
+                out = *value;
+            else
+                Wrong(key);
         }
     }
     void Field(const char* key, int64_t& out) {
         if (const In* v = Find(key)) {
-            if (auto value = Int<int64_t>(*v)) out = *value;
-            else Wrong(key);
+            if (auto value = Int<int64_t>(*v))
+                out = *value;
+            else
+                Wrong(key);
         }
     }
     // True when the key was there with a string.
@@ -270,8 +276,10 @@ public:
                     items.push_back(*value);
                 }
             }
-            if (ok) out = std::move(items);
-            else Wrong(key);
+            if (ok)
+                out = std::move(items);
+            else
+                Wrong(key);
         }
     }
     template <typename Enum>
@@ -333,7 +341,8 @@ private:
     static std::optional<T> Int(const In& v) {
         if (v.is_number_integer() && !v.is_number_unsigned()) {
             int64_t value = v.get<int64_t>();
-            if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return std::nullopt;
+            if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+                return std::nullopt;
             return static_cast<T>(value);
         }
         if (v.is_number_unsigned()) {
@@ -344,7 +353,9 @@ private:
         return std::nullopt;
     }
     std::string Join(const std::string& key) const { return _path.empty() ? key : _path + "." + key; }
-    std::string Item(const char* key, size_t index) const { return Join(key) + "[" + std::to_string(index) + "]"; }
+    std::string Item(const char* key, size_t index) const {
+        return Join(key) + "[" + std::to_string(index) + "]";
+    }
     void Wrong(const char* key) { _wrong.push_back(Join(key)); }
 
     const In& _object;
@@ -433,7 +444,9 @@ void Read(Reader& r, MemonData& d) {
 }
 
 // A memon read from a file keeps the file's Guid; a new one is drawn only when it has none.
-MemonData MakeMemon(const In&) { return MemonData(MemonData::NoGuid{}); }
+MemonData MakeMemon(const In&) {
+    return MemonData(MemonData::NoGuid{});
+}
 
 void Read(Reader& r, BottleData& d) {
     r.Field("TimeCreated", d.TimeCreated);
@@ -458,7 +471,9 @@ void Read(Reader& r, MemonUserData& d) {
     r.Field("CombatTotems", d.CombatTotems);
 }
 
-void Read(Reader& r, CheckingFirstStartInGameData& d) { r.Field("IsFirstStartForAds", d.IsFirstStartForAds); }
+void Read(Reader& r, CheckingFirstStartInGameData& d) {
+    r.Field("IsFirstStartForAds", d.IsFirstStartForAds);
+}
 
 void Read(Reader& r, AB_TestData& d) {
     r.Field("IsDefinitely", d.IsDefinitely);

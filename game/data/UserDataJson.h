@@ -14,8 +14,8 @@ public:
     static std::string Serialize(const UserData& data);
 
     struct ParseResult {
-        std::optional<UserData> data;  // empty when the text is not a JSON object
-        std::string error;             // why it is empty
+        std::optional<UserData> data;             // empty when the text is not a JSON object
+        std::string error;                        // why it is empty
         std::vector<std::string> wrongTypedKeys;  // keys that were read as missing
     };
     // Missing keys keep their defaults; a key of the wrong type counts as missing; unknown keys are ignored.

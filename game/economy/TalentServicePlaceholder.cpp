@@ -2,7 +2,8 @@
 
 namespace nk {
 
-std::shared_ptr<BuildingUpgradeData> TalentServicePlaceholder::GetUpgradeData(std::shared_ptr<BuildingUpgradeData> data) {
+std::shared_ptr<BuildingUpgradeData> TalentServicePlaceholder::GetUpgradeData(
+    std::shared_ptr<BuildingUpgradeData> data) {
     UpgradeDataCalls.push_back(data);
     return data;
 }

@@ -42,7 +42,8 @@ public:
     void SendStartActivationSpell(SpellType spellType) override;
     void SendActivateFlask() override;
     void SendClickButtonCommunity() override;
-    void SendEvent(const std::string& nameEvent, const std::string& nameParameter, const std::string& valueParameter) override;
+    void SendEvent(const std::string& nameEvent, const std::string& nameParameter,
+                   const std::string& valueParameter) override;
 
     std::vector<std::string> Calls;
     // Called with each recorded call, for tests that interleave it with other observations.

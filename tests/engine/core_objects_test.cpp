@@ -29,8 +29,8 @@ private:
 };
 
 TEST(Objects, CallbacksRunInTheEngineOrder) {
+    Journal journal;  // outlives the objects that write to it
     GameHarness game;
-    Journal journal;
     auto* go = GameObject::Create("A");
     go->AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
@@ -59,8 +59,8 @@ private:
 };
 
 TEST(Objects, ObjectMadeMidFrameStartsBeforeItsFirstUpdate) {
+    Journal journal;  // outlives the objects that write to it
     GameHarness game;
-    Journal journal;
     GameObject::Create("S")->AddComponent<Spawner>(journal);
     game.Frames(1);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
@@ -99,12 +99,12 @@ TEST(Objects, DelayedDestroyWaitsGameTime) {
 }
 
 TEST(Objects, FindByTagTypeAndPathFollowCreationOrder) {
+    Journal journal;
     GameHarness game;
     auto* a = GameObject::Create("A");
     auto* b = GameObject::Create("B");
     a->SetTag("Spawn");
     b->SetTag("Spawn");
-    Journal journal;
     auto& ra = b->AddComponent<Recorder>(journal, "1");
     auto& rb = a->AddChild("Inner").AddComponent<Recorder>(journal, "2");
     EXPECT_EQ(GameObject::FindWithTag("Spawn"), a);

@@ -28,6 +28,10 @@ public:
         co_await WaitForSeconds(0.1);
         marks.push_back("inner-end");
     }
+    Routine AwaitLoad(std::shared_ptr<AsyncOperation> op) {
+        co_await WaitFor(op);
+        marks.push_back("loaded");
+    }
     Routine Outer() {
         co_await Inner();
         marks.push_back("outer-end");
@@ -79,6 +83,22 @@ TEST(Routines, EndWithTheirHostAndCanBeStopped) {
     Destroy(go);
     game.Frames(2);
     EXPECT_TRUE(third.IsDone());
+}
+
+TEST(Routines, WaitForAnAsyncSceneLoad) {
+    static const SceneRegistration target{"RoutineSceneTarget", [] {}};
+    GameHarness game;
+    auto* go = GameObject::Create("Runner");
+    DontDestroyOnLoad(go);
+    auto& host = go->AddComponent<Host>();
+    auto op = Engine::Current().LoadSceneAsync("RoutineSceneTarget");
+    op->allowSceneActivation = false;
+    host.StartCoroutine(host.AwaitLoad(op));
+    game.Frames(5);
+    EXPECT_TRUE(host.marks.empty());
+    op->allowSceneActivation = true;
+    game.Frames(2);
+    EXPECT_EQ(host.marks, std::vector<std::string>{"loaded"});
 }
 
 TEST(Routines, PersistentHostSurvivesASceneLoad) {

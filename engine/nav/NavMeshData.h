@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshBuildInput.h"
+
+namespace nk {
+
+// A built navigation mesh and its query, on Recast/Detour (the game's x, y are Recast's x, z).
+// The Recast and Detour headers stay in the source file.
+class NavMeshData {
+public:
+    // A place on the mesh: the polygon and the point.
+    struct Location {
+        uint64_t polygon = 0;
+        Vector2 position;
+    };
+    enum class PathResult { Complete, Partial, Failed };
+
+    ~NavMeshData();
+    NavMeshData(const NavMeshData&) = delete;
+    NavMeshData& operator=(const NavMeshData&) = delete;
+
+    // Null with the reason in error when nothing walkable is left or Recast fails.
+    static std::unique_ptr<NavMeshData> Build(const NavMeshBuildInput& input, std::string& error);
+
+    // The nearest point of the mesh within searchRadius (across, along x and y).
+    std::optional<Location> FindNearest(Vector2 point, float searchRadius) const;
+    // The polygon corridor from start towards target. When the target cannot be reached the
+    // corridor ends at the reachable polygon nearest to it, and end is that polygon's nearest
+    // point to the target.
+    PathResult FindPath(const Location& start, Vector2 target, float searchRadius, std::vector<uint64_t>& corridor,
+                        Vector2& end) const;
+    // The corners of the string-pulled path along the corridor, from (and including) from.
+    void StraightPath(Vector2 from, Vector2 end, const std::vector<uint64_t>& corridor, std::vector<Vector2>& corners,
+                      int maxCorners) const;
+    // Moves over the surface from start towards target, stopping at (and sliding along) the
+    // mesh's edge. visited gets the polygons crossed, the last being the one reached.
+    Location MoveAlongSurface(const Location& start, Vector2 target, std::vector<uint64_t>& visited) const;
+    // Length of the shortest path between two points, or nullopt when there is none.
+    std::optional<float> PathLength(Vector2 from, Vector2 to, float searchRadius, bool* partial = nullptr) const;
+
+    int PolygonCount() const;
+    // Polygons as outlines (for drawing), and the mesh's outer edges: those with no neighbour.
+    std::vector<std::vector<Vector2>> Polygons() const;
+    std::vector<std::pair<Vector2, Vector2>> BoundaryEdges() const;
+
+private:
+    struct Impl;
+    explicit NavMeshData(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace nk

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace nk {
+
+// Cuts its area out of the navigation mesh while it is enabled on an active object. Like a
+// carving obstacle, but explicit: the cut shows from the next build of the surface
+// (NavMeshSurface::UpdateNavMesh), not at once.
+class NavMeshObstacle : public Component {
+public:
+    enum class Shape { Box, Circle };
+
+    // A box of the given size (turned and scaled with the transform).
+    static NavMeshObstacle& AddBox(GameObject& object, Vector2 size, Vector2 center = {});
+
+    Shape GetShape() const { return _shape; }
+    void SetShape(Shape shape) { _shape = shape; }
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 size) { _size = size; }
+    Vector2 Center() const { return _center; }
+    void SetCenter(Vector2 center) { _center = center; }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+
+    // Carves now: enabled, on an active object, not being destroyed.
+    bool IsCarving() const;
+    // The box's corners in world space (Box), for the mesh build.
+    std::vector<Vector2> WorldPolygon() const;
+    Vector2 WorldCenter() const;
+    float WorldRadius() const;
+
+private:
+    Shape _shape = Shape::Box;
+    Vector2 _size{1, 1};
+    Vector2 _center;
+    float _radius = 0.5f;
+};
+
+}  // namespace nk

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/world/Rect2D.h"
+
+namespace nk {
+
+class NavMeshBuildOperation;
+class NavMeshData;
+
+// The scene's navigation surface: a walkable floor less its walls and the enabled obstacles,
+// built with Recast into a Detour mesh that the agents walk on. Floor and walls are given in the
+// surface's space: its world position is added (it is not turned or scaled).
+//
+// BuildNavMesh builds at once. UpdateNavMesh asks for a rebuild that the navigation system
+// completes at the end of the same frame (after the frame's destructions, so an obstacle
+// destroyed this frame is gone from it); the agents keep the old mesh until then. Several
+// requests in one frame share one build.
+class NavMeshSurface : public Component {
+public:
+    NavMeshSurface();
+    ~NavMeshSurface() override;
+
+    void SetFloor(std::vector<Rect2D> floor) { _floor = std::move(floor); }
+    void AddFloor(Rect2D rect) { _floor.push_back(rect); }
+    const std::vector<Rect2D>& Floor() const { return _floor; }
+    void SetWalls(std::vector<Rect2D> walls) { _walls = std::move(walls); }
+    void AddWall(Rect2D rect) { _walls.push_back(rect); }
+    const std::vector<Rect2D>& Walls() const { return _walls; }
+
+    // How far the mesh keeps from walls and obstacles (the agents' radius).
+    float AgentRadius() const { return _agentRadius; }
+    void SetAgentRadius(float radius) { _agentRadius = radius; }
+    float CellSize() const { return _cellSize; }
+    void SetCellSize(float size) { _cellSize = size; }
+
+    // False, with the reason logged, when the build fails; the previous mesh then stays.
+    bool BuildNavMesh();
+    std::shared_ptr<NavMeshBuildOperation> UpdateNavMesh();
+
+    bool HasMesh() const { return _data != nullptr; }
+    const NavMeshData* Data() const { return _data.get(); }
+    // Counts the builds that replaced the mesh.
+    int Version() const { return _version; }
+
+    // The nearest point of the mesh within maxDistance.
+    std::optional<Vector2> SamplePosition(Vector2 point, float maxDistance) const;
+    // The path an agent at from would take to to.
+    NavMeshPath CalculatePath(Vector2 from, Vector2 to) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class NavigationSystem;
+    bool RunPendingBuild();
+
+    std::vector<Rect2D> _floor, _walls;
+    float _agentRadius = 0.3f;
+    float _cellSize = 0.1f;
+    std::unique_ptr<NavMeshData> _data;
+    int _version = 0;
+    std::vector<std::shared_ptr<NavMeshBuildOperation>> _pending;
+};
+
+}  // namespace nk

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/rx/Event.h"
+
+namespace nk {
+
+// A 2D trigger area on an object: it moves with the object's transform (parents included).
+// Every collider is a trigger; Physics2D finds the contacts each fixed step and documents the
+// order in which they are told. A collider takes part while it is enabled on an active object.
+class Collider2D : public Component {
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    // The shape's centre in the object's own space.
+    Vector2 Offset() const { return _offset; }
+    void SetOffset(Vector2 offset) { _offset = offset; }
+
+    // This collider's side of a contact, with the other collider.
+    Event<Collider2D&> TriggerEnter;
+    Event<Collider2D&> TriggerExit;
+
+    // Creation order of colliders: contacts are told in this order.
+    uint64_t Serial() const { return _serial; }
+    // Registered with physics: enabled, on an active object, not destroyed.
+    bool IsSimulated() const { return _simulated; }
+
+    // The shape where the transform puts it now.
+    virtual Shape2D WorldShape() const = 0;
+    bool OverlapPoint(Vector2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+    // True while a contact with the other collider is open (as of the last step).
+    bool IsTouching(const Collider2D& other) const;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    friend class Physics2D;
+    uint64_t _serial;
+    Vector2 _offset;
+    bool _simulated = false;
+};
+
+}  // namespace nk

@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace nk {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) OnClick.Raise();
+}
+
+}  // namespace nk

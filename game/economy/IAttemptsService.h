@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nk {
+
+// Attempts and their regeneration.
+class IAttemptsService {
+public:
+    virtual ~IAttemptsService() = default;
+};
+
+}  // namespace nk

@@ -1,0 +1,161 @@
+#include "game/frame/EntryPointGame.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/di/Container.h"
+#include "game/data/DisplayBossesData.h"
+#include "game/data/DisplayBuildingsData.h"
+#include "game/data/DisplaySurvivalistsData.h"
+#include "game/data/GlobalTimeService.h"
+#include "game/data/LoadSaveService.h"
+#include "game/data/SettingsService.h"
+#include "game/data/StaticDataService.h"
+#include "game/data/StatsService.h"
+#include "game/data/TextAssetsStaticData.h"
+#include "game/data/TranslateService.h"
+#include "game/data/TranslateServiceData.h"
+#include "game/economy/AttemptsServicePlaceholder.h"
+#include "game/economy/DailyRewardsServicePlaceholder.h"
+#include "game/economy/OffersServicePlaceholder.h"
+#include "game/economy/ShopServicePlaceholder.h"
+#include "game/economy/TalentServicePlaceholder.h"
+#include "game/frame/CoroutineRunner.h"
+#include "game/frame/InputService.h"
+#include "game/frame/SceneLoaderService.h"
+#include "game/match/GameCoreServicePlaceholder.h"
+#include "game/match/GameFactoryServicePlaceholder.h"
+#include "game/match/PreGameCoreService.h"
+#include "game/match/boosters/BoostersServicePlaceholder.h"
+#include "game/memons/MemonCombatGameCoreServicePlaceholder.h"
+#include "game/memons/MemonsFactoryServicePlaceholder.h"
+#include "game/online/AdapterAnalyticsServicePlaceholder.h"
+#include "game/online/AdsServicePlaceholder.h"
+#include "game/online/AuthServicePlaceholder.h"
+#include "game/online/CloudBalanceServicePlaceholder.h"
+#include "game/online/LiederBoardServicePlaceholder.h"
+#include "game/online/LocalNotificationServicePlaceholder.h"
+#include "game/online/RealtimeDatabaseServicePlaceholder.h"
+#include "game/ui/GameAudio.h"
+
+namespace nk {
+namespace {
+template <typename T>
+std::function<std::shared_ptr<T>(Container&)> Make() {
+    return [](Container&) { return std::make_shared<T>(); };
+}
+}  // namespace
+
+EntryPointGame::EntryPointGame() : EntryPointGame(Options{}) {}
+
+EntryPointGame::EntryPointGame(Options options)
+    : TextAssetsStaticData(nk::TextAssetsStaticData::LoadBuiltIn()),
+      DisplayBuildingsData(nk::DisplayBuildingsData::Load()),
+      DisplaySurvivalistsData(nk::DisplaySurvivalistsData::Load()),
+      DisplayBossesData(nk::DisplayBossesData::Load()),
+      MixerSounds(GameAudio::MixerSounds()),
+      MixerMusic(GameAudio::MixerMusic()),
+      TranslateServiceData(std::make_shared<nk::TranslateServiceData>(nk::TranslateServiceData::Load())),
+      _options(std::move(options)) {}
+
+EntryPointGame::~EntryPointGame() = default;
+
+void EntryPointGame::InstallBindings(Container& container) {
+    // 1
+    container
+        .Bind<StaticDataService>([text = TextAssetsStaticData, buildings = DisplayBuildingsData,
+                                  bosses = DisplayBossesData,
+                                  survivalists = DisplaySurvivalistsData](Container& c) {
+            // The arena's configuration joins when the arena is built.
+            return std::make_shared<StaticDataService>(c.Resolve<ITalentService>(), text, buildings, bosses,
+                                                       survivalists, nullptr);
+        })
+        .As<IStaticDataService>();
+    // 2: its start-up step loads the save file.
+    container.Bind<LoadSaveService>(Make<LoadSaveService>()).As<ILoadSaveService>().WithInitialize();
+    // 3
+    container.Bind<CloudBalanceServicePlaceholder>(Make<CloudBalanceServicePlaceholder>())
+        .As<ICloudBalanceService>();
+    // 4: the routine host, an object of its own kept across scene loads.
+    GameObject* host = Resources::Instantiate(CoroutineRunner::TemplatePath);
+    auto* runner = host->GetComponent<CoroutineRunner>();
+    // The engine owns the component; the container only points at it.
+    container.BindInstance<CoroutineRunner>(std::shared_ptr<CoroutineRunner>(runner, [](CoroutineRunner*) {}))
+        .As<IRunnerCoroutine>();
+    // 5
+    container
+        .Bind<StatsService>([](Container& c) {
+            return std::make_shared<StatsService>(c.Resolve<ILoadSaveService>(),
+                                                  c.Resolve<IAdapterAnalyticsService>());
+        })
+        .As<IStatsService>();
+    // 6 to 10
+    container.Bind<ShopServicePlaceholder>(Make<ShopServicePlaceholder>()).As<IShopService>();
+    // 7: the UI factory joins here with its own issue.
+    container.Bind<InputService>(Make<InputService>()).As<IInputService>();
+    container.Bind<BoostersServicePlaceholder>(Make<BoostersServicePlaceholder>()).As<IBoostersService>();
+    container.Bind<GameFactoryServicePlaceholder>(Make<GameFactoryServicePlaceholder>())
+        .As<IGameFactoryService>();
+    // 11, 12
+    container
+        .Bind<PreGameCoreService>([](Container& c) {
+            return std::make_shared<PreGameCoreService>(c.Resolve<IStatsService>(),
+                                                        c.Resolve<IStaticDataService>());
+        })
+        .As<IPreGameCoreService>();
+    container
+        .Bind<SceneLoaderService>([](Container& c) {
+            return std::make_shared<SceneLoaderService>(c.Resolve<IPreGameCoreService>());
+        })
+        .As<ISceneLoaderService>();
+    // 13 to 15
+    container.Bind<GameCoreServicePlaceholder>(Make<GameCoreServicePlaceholder>()).As<IGameCoreService>();
+    container.Bind<AdsServicePlaceholder>(Make<AdsServicePlaceholder>()).As<IAdsService>();
+    container.Bind<TalentServicePlaceholder>(Make<TalentServicePlaceholder>()).As<ITalentService>();
+    // 16
+    container
+        .Bind<GlobalTimeService>([http = _options.httpClient](Container& c) {
+            return std::make_shared<GlobalTimeService>(c.Resolve<IRunnerCoroutine>(), http);
+        })
+        .As<IGlobalTimeService>();
+    // 17 to 19
+    container.Bind<DailyRewardsServicePlaceholder>(Make<DailyRewardsServicePlaceholder>())
+        .As<IDailyRewardsService>();
+    container
+        .Bind<SettingsService>([sounds = MixerSounds, music = MixerMusic](Container& c) {
+            return std::make_shared<SettingsService>(c.Resolve<ILoadSaveService>(), sounds, music);
+        })
+        .As<ISettingsService>();
+    container.Bind<AttemptsServicePlaceholder>(Make<AttemptsServicePlaceholder>()).As<IAttemptsService>();
+    // 20, 21
+    container.Bind<AdapterAnalyticsServicePlaceholder>(Make<AdapterAnalyticsServicePlaceholder>())
+        .As<IAdapterAnalyticsService>();
+    container
+        .Bind<TranslateService>([data = TranslateServiceData](Container& c) {
+            return std::make_shared<TranslateService>(*data, c.Resolve<ILoadSaveService>());
+        })
+        .As<ITranslateService>();
+    // 22, 23
+    container.Bind<MemonsFactoryServicePlaceholder>(Make<MemonsFactoryServicePlaceholder>())
+        .As<IMemonsFactoryService>();
+    container.Bind<LocalNotificationServicePlaceholder>(Make<LocalNotificationServicePlaceholder>())
+        .As<ILocalNotificationService>();
+    // 24 to 27, bound as themselves
+    container.Bind<MemonCombatGameCoreServicePlaceholder>(Make<MemonCombatGameCoreServicePlaceholder>());
+    container.Bind<AuthServicePlaceholder>(Make<AuthServicePlaceholder>());
+    container.Bind<LiederBoardServicePlaceholder>(Make<LiederBoardServicePlaceholder>());
+    container.Bind<RealtimeDatabaseServicePlaceholder>(Make<RealtimeDatabaseServicePlaceholder>());
+    // 28: its start-up step runs after the save file is loaded.
+    container.Bind<OffersServicePlaceholder>(Make<OffersServicePlaceholder>()).WithInitialize();
+}
+
+std::unique_ptr<Container> EntryPointGame::Install(Engine& engine, Options options) {
+    auto container = std::make_unique<Container>();
+    EntryPointGame installer(std::move(options));
+    installer.InstallBindings(*container);
+    engine.SetContainer(container.get());
+    container->Start();
+    return container;
+}
+
+}  // namespace nk

@@ -1,0 +1,13 @@
+#include "game/match/ui/BossIconGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace nk {
+
+const TemplateRegistration BossIconGroup::_template{
+    TemplatePath, [](GameObject& root) {
+        auto& placeholder = root.AddComponent<BossIconGroup>();
+        Build(root, placeholder, TemplatePath, Shape::Element);
+    }};
+
+}  // namespace nk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Resources.h"
+#include "game/ui/PlaceholderWindow.h"
+
+namespace nk {
+
+class Survivalist;
+
+// Stands in for the repair-door button until it is built: it shows its path, keeps its calls for tests
+// and closes with its button. The real one replaces this file.
+class ButtonRepairDoor final : public PlaceholderWindow {
+public:
+    static constexpr const char* TemplatePath = "GamePlay/UI/RepairDoorButton";
+
+    void Run(Survivalist& survivalist);
+
+private:
+    static const TemplateRegistration _template;
+};
+
+}  // namespace nk

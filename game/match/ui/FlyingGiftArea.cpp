@@ -1,0 +1,13 @@
+#include "game/match/ui/FlyingGiftArea.h"
+
+#include "engine/core/GameObject.h"
+
+namespace nk {
+
+const TemplateRegistration FlyingGiftArea::_template{
+    TemplatePath, [](GameObject& root) {
+        auto& placeholder = root.AddComponent<FlyingGiftArea>();
+        Build(root, placeholder, TemplatePath, Shape::Element);
+    }};
+
+}  // namespace nk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Resources.h"
+#include "game/ui/PlaceholderWindow.h"
+
+namespace nk {
+
+// Stands in for the countdown label until it is built: it shows its path, keeps its calls for tests
+// and closes with its button. The real one replaces this file.
+class Timer final : public PlaceholderWindow {
+public:
+    static constexpr const char* TemplatePath = "GamePlay/UI/TimerEndGame";
+
+    void Run(int timeSecond);
+
+private:
+    static const TemplateRegistration _template;
+};
+
+}  // namespace nk

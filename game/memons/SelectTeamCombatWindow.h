@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Resources.h"
+#include "game/ui/PlaceholderWindow.h"
+
+namespace nk {
+
+// Stands in for the arena team selection until it is built: it shows its path, keeps its calls for
+// tests and closes with its button. The real one replaces this file.
+class SelectTeamCombatWindow final : public PlaceholderWindow {
+public:
+    static constexpr const char* TemplatePath = "SelectMemonCombatWindow";
+
+    void Run();
+
+private:
+    static const TemplateRegistration _template;
+};
+
+}  // namespace nk

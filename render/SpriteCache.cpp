@@ -1,0 +1,110 @@
+#include "render/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nk {
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path imagesDir)
+    : _renderer(renderer), _imagesDir(std::move(imagesDir)) {}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [name, picture] : _images)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    for (auto& [key, picture] : _rounded)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+}
+
+const SpriteCache::Picture& SpriteCache::Image(const std::string& name) {
+    auto it = _images.find(name);
+    if (it != _images.end()) return it->second;
+    Picture picture;
+    // Sprite names are ours, but keep them inside the images folder all the same.
+    std::filesystem::path rel(name + ".png");
+    bool safe = !name.empty() && !rel.is_absolute();
+    for (auto& part : rel)
+        if (part == "..") safe = false;
+    if (safe) {
+        std::error_code ec;
+        auto path = _imagesDir / rel;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            if (SDL_Surface* surface = IMG_Load(path.string().c_str())) {
+                picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+                picture.width = surface->w;
+                picture.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_Log("cannot read %s: %s", path.string().c_str(), IMG_GetError());
+            }
+        }
+    }
+    return _images.emplace(name, picture).first->second;
+}
+
+const SpriteCache::Picture& SpriteCache::Rounded(int width, int height, int radius) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    auto key = std::make_tuple(width, height, radius);
+    auto it = _rounded.find(key);
+    if (it != _rounded.end()) return it->second;
+    if (_rounded.size() > 512) {
+        for (auto& [k, p] : _rounded)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        _rounded.clear();
+    }
+    Picture picture;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        const int pitch = surface->pitch / 4;
+        const float r = static_cast<float>(radius);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Coverage of the pixel by the rounded shape, smoothed over one pixel at the corners.
+                float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                float cx = std::clamp(px, r, static_cast<float>(width) - r);
+                float cy = std::clamp(py, r, static_cast<float>(height) - r);
+                float dist = std::hypot(px - cx, py - cy);
+                float coverage = radius > 0 ? std::clamp(r - dist + 0.5f, 0.0f, 1.0f) : 1.0f;
+                auto alpha = static_cast<Uint32>(std::lround(coverage * 255));
+                pixels[y * pitch + x] = (alpha << 24) | 0x00FFFFFFu;
+            }
+        }
+        picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+        if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        picture.width = width;
+        picture.height = height;
+    }
+    return _rounded.emplace(key, picture).first->second;
+}
+
+SDL_Color SpriteCache::ColorFor(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    // A hue from the name at a soft saturation and mid lightness.
+    float hue = static_cast<float>(h % 360);
+    float s = 0.45f, l = 0.58f;
+    float c = (1 - std::fabs(2 * l - 1)) * s;
+    float hp = hue / 60;
+    float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
+    float r = 0, g = 0, b = 0;
+    if (hp < 1) r = c, g = x;
+    else if (hp < 2) r = x, g = c;
+    else if (hp < 3) g = c, b = x;
+    else if (hp < 4) g = x, b = c;
+    else if (hp < 5) r = x, b = c;
+    else r = c, b = x;
+    float m = l - c / 2;
+    auto to8 = [m](float v) { return static_cast<Uint8>(std::lround((v + m) * 255)); };
+    return SDL_Color{to8(r), to8(g), to8(b), 255};
+}
+
+}  // namespace nk

@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace nk {
+
+// Textures for sprites: assets/images/NAME.png when it exists, and white rounded rectangles
+// (tinted when drawn) for sprites that have no picture yet.
+class SpriteCache {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, std::filesystem::path imagesDir);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The picture of a sprite name, or an empty picture when there is no file for it.
+    const Picture& Image(const std::string& name);
+    // A white rounded rectangle of that pixel size and corner radius.
+    const Picture& Rounded(int width, int height, int radius);
+    // The stand-in colour of a name: a pleasant hue made from it.
+    static SDL_Color ColorFor(const std::string& name);
+
+private:
+    SDL_Renderer* _renderer;
+    std::filesystem::path _imagesDir;
+    std::map<std::string, Picture> _images;
+    std::map<std::tuple<int, int, int>, Picture> _rounded;
+};
+
+}  // namespace nk
