@@ -57,6 +57,7 @@ bool RenderShot(nk::Engine& engine, const std::string& file) {
 
 int Run(const Args& args) {
     if (!args.dataDir.empty()) nk::Platform::SetDataDir(args.dataDir);
+    nk::Log::SetFile((nk::Platform::DataDir() / "nightkeep.log").string());
     if (args.seed) nk::Random::InitState(*args.seed);
     auto& launch = nk::LaunchOptions::Current();
     launch.headless = args.headless;
@@ -151,7 +152,7 @@ int Run(const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Night Keep: survive the night, or hunt the survivors.", "nightkeep"};
+    CLI::App app{"Night Keep in a window, headless, from a script, or as a screenshot.", "nightkeep"};
     Args args;
     double seconds = 0, after = 0;
     uint64_t seed = 0;
@@ -159,8 +160,10 @@ int main(int argc, char** argv) {
     int level = 0;
     app.add_flag("--headless", args.headless, "Run without a window (needs --seconds, --script or --screenshot)");
     app.add_option("--data-dir", args.dataDir, "Data folder (else $NK_DATA_DIR, else the XDG data folder)");
+    // A week of game time at most: more is a typo that would hang the run.
+    const CLI::Range playTime(0.0, 604800.0);
     auto* secondsOpt = app.add_option("--seconds", seconds, "With --headless: run this long, then exit")
-                           ->check(CLI::NonNegativeNumber);
+                           ->check(playTime);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
     app.add_flag("--offline", args.offline, "No network: every request fails at once");
     auto* timeOpt = app.add_option("--network-time", networkTime, "The network clock's start, in Unix seconds")
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", args.script, "Play a script of driver commands (headless)");
     app.add_option("--screenshot", args.screenshot, "Write a PNG of the screen (no display needed)");
     auto* afterOpt = app.add_option("--after", after, "With --screenshot: seconds of play before the picture")
-                         ->check(CLI::NonNegativeNumber);
+                         ->check(playTime);
     auto* levelOpt = app.add_option("--level", level, "Open the debug view of that level")->check(CLI::PositiveNumber);
     app.footer(
         "Script commands: wait S, frames N, tap PATH, tap-text TEXT, tap-at X Y, drag FROM TO,\n"

@@ -14,9 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/driver/DriverHooks.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/ui/AppFocus.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "render/OffscreenRenderer.h"
+#include "render/audio/SdlAudioOutput.h"
 #include "render/SceneDrawer.h"
 
 namespace nk {
@@ -24,23 +27,13 @@ namespace {
 
 std::filesystem::path ImagesDir() { return Platform::AssetsDir() / "images"; }
 
-// SDL's own parts, started once for the run.
-bool StartSdl(bool video, std::string& error) {
-    static bool imageStarted = false;
-    if (video) {
-        if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = std::string("cannot start SDL video: ") + SDL_GetError();
-            return false;
-        }
-    } else if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        // Off-screen drawing needs no display; the dummy driver keeps SDL from looking for one.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
+// SDL's video, pictures and fonts for the window.
+bool StartSdl(std::string& error) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
     }
-    if (!imageStarted) {
-        IMG_Init(IMG_INIT_PNG);
-        imageStarted = true;
-    }
+    IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
     return true;
 }
@@ -69,6 +62,15 @@ void Frontend::InstallHooks() {
     DriverHooks::SetScreenshot([](Engine& engine, const std::string& file, std::string& error) {
         return RenderPng(engine, file, kDefaultWidth, kDefaultHeight, error);
     });
+    // The game's own screen capture (sharing a picture): the current frame at the screen's size.
+    ScreenCapture::SetHook([] {
+        CapturedImage image;
+        OffscreenRenderer offscreen(Screen::Width(), Screen::Height());
+        if (!offscreen.Ok()) return image;
+        offscreen.Draw();
+        if (!offscreen.ReadRgba(image.width, image.height, image.rgba)) image = CapturedImage{};
+        return image;
+    });
 }
 
 bool Frontend::HasDisplay() {
@@ -78,52 +80,18 @@ bool Frontend::HasDisplay() {
 }
 
 bool Frontend::RenderPng(Engine&, const std::string& file, int width, int height, std::string& error) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        error = "the screenshot size must be between 1 and 8192 pixels";
-        return false;
-    }
-    if (!StartSdl(false, error)) return false;
+    OffscreenRenderer offscreen(width, height);
+    if (!offscreen.Ok(&error)) return false;
+    // Laid out at the picture's size; the screen goes back to what it was afterwards.
     ScreenSizeScope size(width, height);
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
-    if (!surface) {
-        error = std::string("cannot make a surface: ") + SDL_GetError();
-        return false;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    if (!renderer) {
-        error = std::string("cannot make the software renderer: ") + SDL_GetError();
-        return false;
-    }
-    {
-        SceneDrawer drawer(renderer, ImagesDir());
-        drawer.Draw();
-        SDL_RenderPresent(renderer);
-    }
-    SDL_DestroyRenderer(renderer);
-    std::error_code ec;
-    auto parent = std::filesystem::path(file).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    // Write beside the target and rename, so a reader never sees half a picture.
-    std::string temporary = file + ".part";
-    if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) {
-        error = "cannot write " + file + ": " + IMG_GetError();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        error = "cannot write " + file + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    offscreen.Draw();
+    return offscreen.SavePng(file, error);
 }
 
 int Frontend::RunWindow(Engine& engine, int width, int height) {
     std::string error;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a second mouse
-    if (!StartSdl(true, error)) {
+    if (!StartSdl(error)) {
         std::cerr << error << "\n";
         return 1;
     }
@@ -140,6 +108,7 @@ int Frontend::RunWindow(Engine& engine, int width, int height) {
         SDL_DestroyWindow(window);
         return 1;
     }
+    SdlAudioOutput::Install();  // stays silent (recording) when no sound device opens
     {
         SceneDrawer drawer(renderer, ImagesDir());
         SDL_RendererInfo info{};
@@ -231,6 +200,7 @@ int Frontend::RunWindow(Engine& engine, int width, int height) {
             }
         }
     }
+    SdlAudioOutput::Uninstall();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return 0;

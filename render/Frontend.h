@@ -12,7 +12,7 @@ public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
-    // Installs the scripted driver's screenshot hook.
+    // Installs the scripted driver's screenshot hook and the game's screen capture.
     static void InstallHooks();
     // Whether a window can be opened (an X11 or Wayland display is set).
     static bool HasDisplay();

@@ -37,6 +37,16 @@ bool AxisAligned(const Affine2D& m) {
     return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
 }
 
+// The pixel rectangle (SDL rows, y down) an axis-aligned local rectangle covers, snapped to whole
+// pixels so a picture of that size is copied without scaling.
+SDL_Rect Snap(const Affine2D& m, const Rect& local, int screenHeight) {
+    Vector2 lo = m.Apply(local.Min()), hi = m.Apply(local.Max());
+    int x0 = static_cast<int>(std::lround(lo.x)), x1 = static_cast<int>(std::lround(hi.x));
+    int top = static_cast<int>(std::lround(static_cast<float>(screenHeight) - hi.y));
+    int bottom = static_cast<int>(std::lround(static_cast<float>(screenHeight) - lo.y));
+    return SDL_Rect{x0, top, x1 - x0, bottom - top};
+}
+
 int RadiusFor(float w, float h) {
     float r = std::min(std::min(w, h) * 0.5f, std::max(4.0f, 26.0f * Canvas::ScaleFactor()));
     return static_cast<int>(std::lround(r));
@@ -55,13 +65,12 @@ void SceneDrawer::Draw() {
     SDL_SetRenderDrawColor(_renderer, To8(bg.r), To8(bg.g), To8(bg.b), 255);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderClear(_renderer);
-    if (camera) DrawWorld();
+    if (camera) DrawWorld(*camera);
     for (Canvas* canvas : Canvas::ActiveCanvases()) DrawCanvas(*canvas);
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void SceneDrawer::DrawWorld() {
-    Camera* camera = Camera::Main();
+void SceneDrawer::DrawWorld(Camera& camera) {
     auto sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
     std::erase_if(sprites, [](SpriteRenderer* s) { return !s->Enabled(); });
     // Sorting order, then depth (larger z is further away), then creation.
@@ -69,8 +78,8 @@ void SceneDrawer::DrawWorld() {
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
         return a->transform().Position().z > b->transform().Position().z;
     });
-    float ppu = camera->PixelsPerUnit();
-    for (SpriteRenderer* sprite : sprites) DrawSprite(*sprite, ppu, camera->WorldToScreen(sprite->transform().Position()));
+    float ppu = camera.PixelsPerUnit();
+    for (SpriteRenderer* sprite : sprites) DrawSprite(*sprite, ppu, camera.WorldToScreen(sprite->transform().Position()));
 }
 
 void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, float ppu, Vector2 center) {
@@ -83,17 +92,18 @@ void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, float ppu, Vector2 ce
         return;
     const auto& file = _sprites.Image(sprite.Sprite());
     SDL_Texture* texture = file.texture;
-    Color color = sprite.GetColor();
+    SDL_Color mixed = Mix(sprite.GetColor(), 1);
+    SDL_Color mod = mixed;
     if (!texture) {
+        mixed = Mix(StandInColor(sprite.Sprite(), sprite.GetColor()), 1);
         texture = _sprites.Rounded(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
-                                   RadiusFor(size.x, size.y))
+                                   RadiusFor(size.x, size.y), mixed)
                       .texture;
-        color = StandInColor(sprite.Sprite(), color);
+        mod = SDL_Color{255, 255, 255, mixed.a};
     }
     if (!texture) return;
-    SDL_Color mixed = Mix(color, 1);
-    SDL_SetTextureColorMod(texture, mixed.r, mixed.g, mixed.b);
-    SDL_SetTextureAlphaMod(texture, mixed.a);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
     int flip = (sprite.FlipX() ? SDL_FLIP_HORIZONTAL : 0) | (sprite.FlipY() ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, -sprite.transform().Rotation(), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
@@ -139,14 +149,15 @@ void SceneDrawer::DrawQuad(SDL_Texture* texture, const Affine2D& m, const Rect& 
                            int tw, int th) {
     if (local.width <= 0 || local.height <= 0) return;
     if (AxisAligned(m)) {
-        Vector2 lo = m.Apply(local.Min()), hi = m.Apply(local.Max());
-        SDL_FRect dst{lo.x, static_cast<float>(_height) - hi.y, hi.x - lo.x, hi.y - lo.y};
-        if (dst.x > static_cast<float>(_width) || dst.y > static_cast<float>(_height) || dst.x + dst.w < 0 ||
-            dst.y + dst.h < 0)
+        SDL_Rect dst = Snap(m, local, _height);
+        if (dst.w <= 0 || dst.h <= 0 || dst.x > _width || dst.y > _height || dst.x + dst.w < 0 || dst.y + dst.h < 0)
             return;
         if (!texture) {
+            // Opaque fills skip blending: the software renderer then fills memory straight.
+            SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_RenderFillRect(_renderer, &dst);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
             return;
         }
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -156,7 +167,7 @@ void SceneDrawer::DrawQuad(SDL_Texture* texture, const Affine2D& m, const Rect& 
                      static_cast<int>(std::lround((1 - uv.y - uv.height) * static_cast<float>(th))),
                      std::max(1, static_cast<int>(std::lround(uv.width * static_cast<float>(tw)))),
                      std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(th))))};
-        SDL_RenderCopyF(_renderer, texture, &src, &dst);
+        SDL_RenderCopy(_renderer, texture, &src, &dst);
         return;
     }
     Vector2 corners[4] = {local.Min(), {local.x + local.width, local.y}, local.Max(), {local.x, local.y + local.height}};
@@ -217,15 +228,22 @@ void SceneDrawer::DrawImage(const Canvas&, const Canvas::Node& node, const Image
     SDL_Texture* texture = file.texture;
     int tw = file.width, th = file.height;
     bool standIn = !texture && !image.Sprite().empty();
+    SDL_Color c = Mix(color, node.alpha);
     if (standIn) {
-        const auto& rounded = _sprites.Rounded(static_cast<int>(std::lround(pw)), static_cast<int>(std::lround(ph)),
-                                               RadiusFor(pw, ph));
+        // The shape is made at the exact pixel size it covers, in its colour.
+        int w = static_cast<int>(std::lround(pw)), h = static_cast<int>(std::lround(ph));
+        if (AxisAligned(node.matrix)) {
+            SDL_Rect full = Snap(node.matrix, local, _height);
+            w = full.w;
+            h = full.h;
+        }
+        SDL_Color shape = Mix(StandInColor(image.Sprite(), color), 1);
+        const auto& rounded = _sprites.Rounded(w, h, RadiusFor(pw, ph), shape);
         texture = rounded.texture;
         tw = rounded.width;
         th = rounded.height;
-        color = StandInColor(image.Sprite(), color);
+        c = SDL_Color{255, 255, 255, Mix(StandInColor(image.Sprite(), color), node.alpha).a};
     }
-    SDL_Color c = Mix(color, node.alpha);
     if (c.a == 0) return;
     if (image.Type() == ImageType::Filled) {
         float f = image.FillAmount();
@@ -309,8 +327,10 @@ void SceneDrawer::DrawText(const Canvas&, const Canvas::Node& node, const Text& 
         float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
         if (aligned) {
             Vector2 origin = node.matrix.Apply(topLeft);
-            SDL_FRect dst{origin.x + piece.x, static_cast<float>(_height) - origin.y + piece.y, w, h};
-            SDL_RenderCopyF(_renderer, t->texture, nullptr, &dst);
+            SDL_Rect dst{static_cast<int>(std::lround(origin.x + piece.x)),
+                         static_cast<int>(std::lround(static_cast<float>(_height) - origin.y + piece.y)), t->width,
+                         t->height};
+            SDL_RenderCopy(_renderer, t->texture, nullptr, &dst);
         } else {
             Vector2 centerLocal{topLeft.x + (piece.x + w / 2) / scale.x, topLeft.y - (piece.y + h / 2) / s};
             SDL_FPoint center = ToSdl(node.matrix.Apply(centerLocal));

@@ -13,6 +13,7 @@
 
 namespace nk {
 
+class Camera;
 class Image;
 class SpriteRenderer;
 class Text;
@@ -28,7 +29,7 @@ public:
     SpriteCache& Sprites() { return _sprites; }
 
 private:
-    void DrawWorld();
+    void DrawWorld(Camera& camera);
     void DrawCanvas(Canvas& canvas);
     void DrawImage(const Canvas& canvas, const Canvas::Node& node, const Image& image);
     void DrawText(const Canvas& canvas, const Canvas::Node& node, const Text& text);

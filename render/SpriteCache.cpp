@@ -44,14 +44,15 @@ const SpriteCache::Picture& SpriteCache::Image(const std::string& name) {
     return _images.emplace(name, picture).first->second;
 }
 
-const SpriteCache::Picture& SpriteCache::Rounded(int width, int height, int radius) {
+const SpriteCache::Picture& SpriteCache::Rounded(int width, int height, int radius, SDL_Color color) {
     width = std::max(1, width);
     height = std::max(1, height);
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
-    auto key = std::make_tuple(width, height, radius);
+    const Uint32 rgb = (static_cast<Uint32>(color.r) << 16) | (static_cast<Uint32>(color.g) << 8) | color.b;
+    auto key = std::make_tuple(width, height, radius, rgb);
     auto it = _rounded.find(key);
     if (it != _rounded.end()) return it->second;
-    if (_rounded.size() > 512) {
+    if (_rounded.size() > 1024) {
         for (auto& [k, p] : _rounded)
             if (p.texture) SDL_DestroyTexture(p.texture);
         _rounded.clear();
@@ -71,7 +72,7 @@ const SpriteCache::Picture& SpriteCache::Rounded(int width, int height, int radi
                 float dist = std::hypot(px - cx, py - cy);
                 float coverage = radius > 0 ? std::clamp(r - dist + 0.5f, 0.0f, 1.0f) : 1.0f;
                 auto alpha = static_cast<Uint32>(std::lround(coverage * 255));
-                pixels[y * pitch + x] = (alpha << 24) | 0x00FFFFFFu;
+                pixels[y * pitch + x] = (alpha << 24) | rgb;
             }
         }
         picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);

@@ -24,8 +24,9 @@ public:
 
     // The picture of a sprite name, or an empty picture when there is no file for it.
     const Picture& Image(const std::string& name);
-    // A white rounded rectangle of that pixel size and corner radius.
-    const Picture& Rounded(int width, int height, int radius);
+    // A rounded rectangle of that pixel size, corner radius and colour. The colour is baked in:
+    // SDL's software blitter is far quicker without a colour modulation.
+    const Picture& Rounded(int width, int height, int radius, SDL_Color color);
     // The stand-in colour of a name: a pleasant hue made from it.
     static SDL_Color ColorFor(const std::string& name);
 
@@ -33,7 +34,7 @@ private:
     SDL_Renderer* _renderer;
     std::filesystem::path _imagesDir;
     std::map<std::string, Picture> _images;
-    std::map<std::tuple<int, int, int>, Picture> _rounded;
+    std::map<std::tuple<int, int, int, Uint32>, Picture> _rounded;
 };
 
 }  // namespace nk

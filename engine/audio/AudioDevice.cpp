@@ -18,10 +18,16 @@ IAudioOutput& AudioDevice::Output() {
     return state.output ? *state.output : *state.recorder;
 }
 
-void AudioDevice::SetOutput(std::shared_ptr<IAudioOutput> output) { GetState().output = std::move(output); }
+void AudioDevice::SetOutput(std::shared_ptr<IAudioOutput> output) {
+    GetState().output = std::move(output);
+}
 
-AudioRecorder& AudioDevice::Recorder() { return *GetState().recorder; }
+AudioRecorder& AudioDevice::Recorder() {
+    return *GetState().recorder;
+}
 
-int AudioDevice::NextVoiceId() { return GetState().nextVoice++; }
+int AudioDevice::NextVoiceId() {
+    return GetState().nextVoice++;
+}
 
 }  // namespace nk

@@ -4,7 +4,8 @@
 
 namespace nk {
 
-AudioMixer::AudioMixer(std::string name, std::vector<std::string> exposedParameters) : _name(std::move(name)) {
+AudioMixer::AudioMixer(std::string name, std::vector<std::string> exposedParameters)
+    : _name(std::move(name)) {
     for (auto& parameter : exposedParameters) _parameters[parameter] = 0.0f;
 }
 

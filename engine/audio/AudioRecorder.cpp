@@ -15,9 +15,13 @@ void AudioRecorder::Start(const AudioVoice& voice) {
          voice.SourcePath, voice.MixerName, Now()});
 }
 
-void AudioRecorder::Stop(int voiceId) { Add({EntryKind::Stop, voiceId, {}, false, 0, {}, {}, Now()}); }
+void AudioRecorder::Stop(int voiceId) {
+    Add({EntryKind::Stop, voiceId, {}, false, 0, {}, {}, Now()});
+}
 
-void AudioRecorder::SetGain(int voiceId, float gain) { Add({EntryKind::Gain, voiceId, {}, false, gain, {}, {}, Now()}); }
+void AudioRecorder::SetGain(int voiceId, float gain) {
+    Add({EntryKind::Gain, voiceId, {}, false, gain, {}, {}, Now()});
+}
 
 std::vector<AudioRecorder::Entry> AudioRecorder::Starts() const {
     std::vector<Entry> starts;

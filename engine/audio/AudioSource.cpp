@@ -8,7 +8,9 @@
 
 namespace nk {
 namespace {
-int64_t Now() { return Engine::Current().UnscaledTimeMicros(); }
+int64_t Now() {
+    return Engine::Current().UnscaledTimeMicros();
+}
 }  // namespace
 
 void AudioSource::SetOutputMixer(std::shared_ptr<AudioMixer> mixer) {
@@ -47,7 +49,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
     if (voice) _oneShots.push_back(*voice);
 }
 
-bool AudioSource::IsPlaying() const { return _main && !Finished(*_main); }
+bool AudioSource::IsPlaying() const {
+    return _main && !Finished(*_main);
+}
 
 double AudioSource::Time() const {
     if (!IsPlaying()) return 0;
@@ -55,7 +59,9 @@ double AudioSource::Time() const {
     return _main->loop && _main->length > 0 ? std::fmod(elapsed, _main->length) : elapsed;
 }
 
-void AudioSource::OnDisable() { StopAll(); }
+void AudioSource::OnDisable() {
+    StopAll();
+}
 
 void AudioSource::OnDestroy() {
     StopAll();
@@ -66,9 +72,12 @@ bool AudioSource::Finished(const Voice& voice) const {
     return !voice.loop && static_cast<double>(Now() - voice.startMicros) / 1e6 >= voice.length;
 }
 
-float AudioSource::Gain() const { return _volume * (_mixer ? _mixer->Gain() : 1.0f); }
+float AudioSource::Gain() const {
+    return _volume * (_mixer ? _mixer->Gain() : 1.0f);
+}
 
-void AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop, std::optional<Voice>* slot) {
+void AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop,
+                             std::optional<Voice>* slot) {
     AudioVoice voice;
     voice.Id = AudioDevice::NextVoiceId();
     voice.Clip = clip;

@@ -12,9 +12,12 @@ namespace {
 double Wave(SynthWave wave, double phase, uint32_t& noise) {
     double cycle = phase - std::floor(phase);
     switch (wave) {
-        case SynthWave::Sine: return std::sin(2 * std::numbers::pi * cycle);
-        case SynthWave::Square: return cycle < 0.5 ? 1.0 : -1.0;
-        case SynthWave::Triangle: return 4 * std::abs(cycle - 0.5) - 1;
+        case SynthWave::Sine:
+            return std::sin(2 * std::numbers::pi * cycle);
+        case SynthWave::Square:
+            return cycle < 0.5 ? 1.0 : -1.0;
+        case SynthWave::Triangle:
+            return 4 * std::abs(cycle - 0.5) - 1;
         case SynthWave::Noise:
             noise = noise * 1664525u + 1013904223u;  // its own sequence, so the game's random draws stay put
             return static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
@@ -24,9 +27,10 @@ double Wave(SynthWave wave, double phase, uint32_t& noise) {
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double length, const std::vector<SynthNote>& notes,
-                                                   int sampleRate) {
-    if (length <= 0 || sampleRate <= 0) throw std::invalid_argument("synthesized clip needs a length and a sample rate");
+std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double length,
+                                                   const std::vector<SynthNote>& notes, int sampleRate) {
+    if (length <= 0 || sampleRate <= 0)
+        throw std::invalid_argument("synthesized clip needs a length and a sample rate");
     size_t count = static_cast<size_t>(std::llround(length * sampleRate));
     std::vector<double> mix(count, 0.0);
     uint32_t noise = 12345;
@@ -39,7 +43,8 @@ std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double leng
             double t = static_cast<double>(i) / sampleRate;
             double envelope = std::min({1.0, t / attack, (note.Duration - t) / release});
             if (envelope <= 0) continue;
-            mix[(first + i) % count] += note.Amplitude * envelope * Wave(note.Wave, note.Frequency * t, noise);
+            mix[(first + i) % count] +=
+                note.Amplitude * envelope * Wave(note.Wave, note.Frequency * t, noise);
         }
     }
     std::vector<int16_t> samples(count);
@@ -48,6 +53,8 @@ std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double leng
     return std::make_shared<AudioClip>(std::move(name), sampleRate, std::move(samples));
 }
 
-double ToneSynth::NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double ToneSynth::NoteFrequency(int midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 }  // namespace nk

@@ -15,7 +15,8 @@ public:
 
     // A clip of `length` seconds holding the notes mixed together; notes past the end wrap to
     // the start, so a loop joins without a gap. The mix is clipped to the 16-bit range.
-    static std::shared_ptr<const AudioClip> Render(std::string name, double length, const std::vector<SynthNote>& notes,
+    static std::shared_ptr<const AudioClip> Render(std::string name, double length,
+                                                   const std::vector<SynthNote>& notes,
                                                    int sampleRate = DefaultSampleRate);
     // Equal-tempered frequency of a MIDI note number (69 is A4, 440 Hz).
     static double NoteFrequency(int midiNote);

@@ -57,6 +57,8 @@ Engine::Engine() : _routines(std::make_unique<RoutineScheduler>(*this)) {
 }
 
 Engine::~Engine() {
+    _container = nullptr;
+    while (!_owned.empty()) _owned.pop_back();  // newest first
     DestroyEverything();
     _routines.reset();
     g_current = _previous;

@@ -75,6 +75,10 @@ public:
     size_t BeginConstruction();
     void EndConstruction(size_t mark, bool inject);
 
+    // Keeps something (the game's services) for exactly as long as this engine: released first
+    // when the engine goes, before its objects are destroyed.
+    void Own(std::shared_ptr<void> owned) { _owned.push_back(std::move(owned)); }
+
     // The project container used to inject scene objects and templates.
     void SetContainer(Container* container) { _container = container; }
     Container* GetContainer() const { return _container; }
@@ -156,6 +160,7 @@ private:
     std::string _pendingAsyncName;
 
     Container* _container = nullptr;
+    std::vector<std::shared_ptr<void>> _owned;
     TimerQueue _gameTimers, _realTimers;
     std::vector<std::pair<int, std::function<void()>>> _nextFrameActions;
     std::unique_ptr<RoutineScheduler> _routines;

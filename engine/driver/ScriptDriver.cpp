@@ -135,14 +135,14 @@ void RebuildCanvases() {
     for (Canvas* canvas : Canvas::ActiveCanvases()) canvas->Rebuild();
 }
 
-struct Spec {
+struct Syntax {
     const char* name;
     int minArgs;  // words before a rest-of-line argument, or all words
     int maxArgs;
     bool restIsText;  // the last argument is the rest of the line
 };
 
-const Spec kSpecs[] = {
+const Syntax kCommands[] = {
     {"wait", 1, 1, false},     {"frames", 1, 1, false},     {"tap", 1, 1, false},      {"tap-text", 0, 0, true},
     {"tap-at", 2, 2, false},   {"drag", 2, 2, false},       {"joystick", 3, 3, false}, {"type", 1, 1, true},
     {"expect", 1, 1, true},    {"print", 1, 1, false},      {"tree", 0, 1, false},     {"scene", 0, 0, false},
@@ -161,43 +161,46 @@ bool ScriptDriver::Parse(const std::string& rawLine, int lineNumber, std::option
     cmd.line = lineNumber;
     std::string error;
     reader.Word(cmd.name, error);
-    const Spec* spec = nullptr;
-    for (const auto& s : kSpecs)
-        if (cmd.name == s.name) spec = &s;
+    const Syntax* syntax = nullptr;
+    for (const auto& s : kCommands)
+        if (cmd.name == s.name) syntax = &s;
     auto bad = [&](const std::string& why) {
         _err << "line " << lineNumber << ": " << why << "\n";
         return false;
     };
-    if (!spec) return bad("unknown command \"" + cmd.name + "\"");
-    for (int i = 0; i < spec->maxArgs && !reader.AtEnd(); ++i) {
+    if (!syntax) return bad("unknown command \"" + cmd.name + "\"");
+    for (int i = 0; i < syntax->maxArgs && !reader.AtEnd(); ++i) {
         std::string word;
         if (!reader.Word(word, error)) return bad(error);
         cmd.args.push_back(word);
     }
-    if (static_cast<int>(cmd.args.size()) < spec->minArgs)
-        return bad(Str(cmd.name, " needs ", spec->minArgs, spec->minArgs == 1 ? " argument" : " arguments",
-                       spec->restIsText ? " and a text" : ""));
-    if (spec->restIsText) {
+    if (static_cast<int>(cmd.args.size()) < syntax->minArgs)
+        return bad(Str(cmd.name, " needs ", syntax->minArgs, syntax->minArgs == 1 ? " argument" : " arguments",
+                       syntax->restIsText ? " and a text" : ""));
+    if (syntax->restIsText) {
         std::string rest;
         if (!reader.Rest(rest, error)) return bad(error);
         if (rest.empty()) return bad(cmd.name + " needs a text");
         cmd.args.push_back(rest);
     } else if (!reader.AtEnd()) {
-        return bad(Str(cmd.name, " takes at most ", spec->maxArgs, spec->maxArgs == 1 ? " argument" : " arguments"));
+        return bad(Str(cmd.name, " takes at most ", syntax->maxArgs, syntax->maxArgs == 1 ? " argument" : " arguments"));
     }
 
     auto number = [&](size_t index, const char* what, double& value) {
         if (!ParseNumber(cmd.args[index], value)) return bad(Str(cmd.name, ": ", what, " is not a number: \"", cmd.args[index], "\""));
         return true;
     };
+    // A day of game time is far more than any check needs, and a typo of more would hang the run.
+    constexpr double kMaxSeconds = 86400;
     double v = 0;
     if (cmd.name == "wait") {
         if (!number(0, "SECONDS", v)) return false;
-        if (v < 0) return bad("wait: SECONDS must not be negative");
+        if (v < 0 || v > kMaxSeconds) return bad("wait: SECONDS must be between 0 and 86400");
         cmd.numbers = {v};
     } else if (cmd.name == "frames") {
         if (!number(0, "N", v)) return false;
-        if (v < 0 || v != std::floor(v)) return bad("frames: N must be a whole number, 0 or more");
+        if (v < 0 || v != std::floor(v) || v > kMaxSeconds * 50)
+            return bad("frames: N must be a whole number from 0 to 4320000");
         cmd.numbers = {v};
     } else if (cmd.name == "tap-at") {
         double x = 0, y = 0;
@@ -206,7 +209,7 @@ bool ScriptDriver::Parse(const std::string& rawLine, int lineNumber, std::option
     } else if (cmd.name == "joystick") {
         double dx = 0, dy = 0, s = 0;
         if (!number(0, "DX", dx) || !number(1, "DY", dy) || !number(2, "SECONDS", s)) return false;
-        if (s < 0) return bad("joystick: SECONDS must not be negative");
+        if (s < 0 || s > kMaxSeconds) return bad("joystick: SECONDS must be between 0 and 86400");
         cmd.numbers = {dx, dy, s};
     }
     out = std::move(cmd);
@@ -324,6 +327,11 @@ int ScriptDriver::Execute(const Command& cmd, bool& stop) {
         auto hits = EventSystem::Current().RaycastAll(p);
         if (hits.empty()) return;
         GameObject* front = hits.front().gameObject;
+        if (hits.front().isUI && !hits.front().interactable) {
+            _err << "line " << cmd.line << ": note: the tap lands on \"" << front->Path()
+                 << "\", under a window that is fading or turned off; it does nothing\n";
+            return;
+        }
         if (front == &target || front->transform().IsChildOf(target.transform()) ||
             target.transform().IsChildOf(front->transform()))
             return;
@@ -344,14 +352,19 @@ int ScriptDriver::Execute(const Command& cmd, bool& stop) {
         TapAt(_engine, *p);
     } else if (cmd.name == "tap-text") {
         Button* found = nullptr;
+        Button* idle = nullptr;  // one that reads so but cannot be pressed now
         for (Button* button : GameObject::FindObjectsOfType<Button>()) {
-            if (!button->IsInteractable()) continue;
             auto label = LabelOf(button->gameObject());
-            if (label && *label == a[0]) {
+            if (!label || *label != a[0]) continue;
+            if (button->IsInteractable()) {
                 found = button;
                 break;
             }
+            if (!idle) idle = button;
         }
+        if (!found && idle)
+            return Fail(cmd, "the button reading \"" + a[0] + "\" at \"" + idle->gameObject().Path() +
+                                 "\" is not interactable (turned off, or its window is still fading)");
         if (!found) return Fail(cmd, "no active, interactable button reads \"" + a[0] + "\"");
         auto p = CenterOf(found->gameObject());
         if (!p) return Fail(cmd, "the button has no place on the screen");

@@ -117,7 +117,8 @@ void NavMeshAgent::Plan(NavMeshSurface* surface) {
         _remaining = 0;
         return;
     }
-    _status = result == NavMeshData::PathResult::Complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    _status = result == NavMeshData::PathResult::Complete ? NavMeshPathStatus::Complete
+                                                          : NavMeshPathStatus::Partial;
     std::vector<Vector2> corners;
     data->StraightPath(_position, _end, corridor, corners, kMaxCorners);
     for (Vector2 c : corners)
@@ -142,9 +143,8 @@ bool NavMeshAgent::Warp(Vector2 position) {
     transform().SetPosition(Vector3{position, p.z});
     _located = false;
     if (_hasDestination) _needsPath = true;
-    NavMeshSurface* surface = EngineLocal<NavigationSystem>::FindCurrent()
-                                  ? NavigationSystem::Current().ActiveSurface()
-                                  : nullptr;
+    NavMeshSurface* surface =
+        EngineLocal<NavigationSystem>::FindCurrent() ? NavigationSystem::Current().ActiveSurface() : nullptr;
     bool ok = EnsureLocated(surface);
     if (ok && _hasDestination && _needsPath) Plan(surface);
     return ok;

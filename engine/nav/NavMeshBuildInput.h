@@ -13,11 +13,11 @@ struct NavMeshBuildInput {
         float radius = 0;
     };
 
-    std::vector<Rect2D> floor;                         // walkable
+    std::vector<Rect2D> floor;                          // walkable
     std::vector<std::vector<Vector2>> blockedPolygons;  // convex: walls and box obstacles
     std::vector<Circle> blockedCircles;                 // round obstacles
     float agentRadius = 0.3f;                           // the mesh keeps this far from what blocks
-    float cellSize = 0.1f;
+    float cellSize = 0.15f;
 };
 
 }  // namespace nk

@@ -23,7 +23,9 @@ void To3(Vector2 p, float* out) {
     out[1] = kFloorY;
     out[2] = p.y;
 }
-Vector2 To2(const float* v) { return {v[0], v[2]}; }
+Vector2 To2(const float* v) {
+    return {v[0], v[2]};
+}
 
 // Frees Recast's intermediate results however the build ends.
 struct RecastParts {
@@ -92,7 +94,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
     rcContext ctx(false);
     RecastParts parts;
     parts.solid = rcAllocHeightfield();
-    if (!parts.solid || !rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!parts.solid ||
+        !rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "could not make the height field";
         return nullptr;
     }
@@ -111,15 +114,16 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
         for (int k : quad) tris.push_back(base + k);
     }
     std::vector<unsigned char> areas(tris.size() / 3, RC_WALKABLE_AREA);
-    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
-                              static_cast<int>(areas.size()), *parts.solid, cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
+                              areas.data(), static_cast<int>(areas.size()), *parts.solid,
+                              cfg.walkableClimb)) {
         error = "could not rasterise the floor";
         return nullptr;
     }
 
     parts.compact = rcAllocCompactHeightfield();
-    if (!parts.compact ||
-        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.compact)) {
+    if (!parts.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
+                                                     *parts.solid, *parts.compact)) {
         error = "could not make the compact height field";
         return nullptr;
     }
@@ -131,8 +135,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
             pv.push_back(kFloorY);
             pv.push_back(p.y);
         }
-        rcMarkConvexPolyArea(&ctx, pv.data(), static_cast<int>(polygon.size()), kFloorY - 1, kFloorY + 2, RC_NULL_AREA,
-                             *parts.compact);
+        rcMarkConvexPolyArea(&ctx, pv.data(), static_cast<int>(polygon.size()), kFloorY - 1, kFloorY + 2,
+                             RC_NULL_AREA, *parts.compact);
     }
     for (const auto& circle : input.blockedCircles) {
         float pos[3] = {circle.center.x, kFloorY - 1, circle.center.y};
@@ -163,7 +167,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
         error = "nothing walkable is left";
         return nullptr;
     }
-    for (int i = 0; i < parts.mesh->npolys; ++i) parts.mesh->flags[i] = parts.mesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+    for (int i = 0; i < parts.mesh->npolys; ++i)
+        parts.mesh->flags[i] = parts.mesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
 
     dtNavMeshCreateParams params;
     std::memset(&params, 0, sizeof(params));
@@ -223,8 +228,8 @@ NavMeshData::PathResult NavMeshData::FindPath(const Location& start, Vector2 tar
     To3(start.position, startPos);
     dtPolyRef path[kMaxCorridor];
     int count = 0;
-    dtStatus status = _impl->query->findPath(static_cast<dtPolyRef>(start.polygon), endRef, startPos, targetOnMesh,
-                                             &_impl->filter, path, &count, kMaxCorridor);
+    dtStatus status = _impl->query->findPath(static_cast<dtPolyRef>(start.polygon), endRef, startPos,
+                                             targetOnMesh, &_impl->filter, path, &count, kMaxCorridor);
     if (dtStatusFailed(status) || count == 0) return PathResult::Failed;
     corridor.assign(path, path + count);
     bool partial = path[count - 1] != endRef;
@@ -251,8 +256,8 @@ void NavMeshData::StraightPath(Vector2 from, Vector2 end, const std::vector<uint
     To3(end, b);
     std::vector<float> points(static_cast<size_t>(maxCorners) * 3);
     int count = 0;
-    if (dtStatusFailed(_impl->query->findStraightPath(a, b, refs.data(), static_cast<int>(refs.size()), points.data(),
-                                                      nullptr, nullptr, &count, maxCorners)))
+    if (dtStatusFailed(_impl->query->findStraightPath(a, b, refs.data(), static_cast<int>(refs.size()),
+                                                      points.data(), nullptr, nullptr, &count, maxCorners)))
         return;
     for (int i = 0; i < count; ++i) corners.push_back(To2(&points[static_cast<size_t>(i) * 3]));
 }
@@ -265,15 +270,16 @@ NavMeshData::Location NavMeshData::MoveAlongSurface(const Location& start, Vecto
     To3(target, b);
     dtPolyRef refs[32];
     int count = 0;
-    if (dtStatusFailed(_impl->query->moveAlongSurface(static_cast<dtPolyRef>(start.polygon), a, b, &_impl->filter,
-                                                      result, refs, &count, 32)) ||
+    if (dtStatusFailed(_impl->query->moveAlongSurface(static_cast<dtPolyRef>(start.polygon), a, b,
+                                                      &_impl->filter, result, refs, &count, 32)) ||
         count == 0)
         return start;
     visited.assign(refs, refs + count);
     return Location{refs[count - 1], To2(result)};
 }
 
-std::optional<float> NavMeshData::PathLength(Vector2 from, Vector2 to, float searchRadius, bool* partial) const {
+std::optional<float> NavMeshData::PathLength(Vector2 from, Vector2 to, float searchRadius,
+                                             bool* partial) const {
     auto start = FindNearest(from, searchRadius);
     if (!start) return std::nullopt;
     std::vector<uint64_t> corridor;

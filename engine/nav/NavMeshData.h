@@ -34,16 +34,17 @@ public:
     // The polygon corridor from start towards target. When the target cannot be reached the
     // corridor ends at the reachable polygon nearest to it, and end is that polygon's nearest
     // point to the target.
-    PathResult FindPath(const Location& start, Vector2 target, float searchRadius, std::vector<uint64_t>& corridor,
-                        Vector2& end) const;
+    PathResult FindPath(const Location& start, Vector2 target, float searchRadius,
+                        std::vector<uint64_t>& corridor, Vector2& end) const;
     // The corners of the string-pulled path along the corridor, from (and including) from.
-    void StraightPath(Vector2 from, Vector2 end, const std::vector<uint64_t>& corridor, std::vector<Vector2>& corners,
-                      int maxCorners) const;
+    void StraightPath(Vector2 from, Vector2 end, const std::vector<uint64_t>& corridor,
+                      std::vector<Vector2>& corners, int maxCorners) const;
     // Moves over the surface from start towards target, stopping at (and sliding along) the
     // mesh's edge. visited gets the polygons crossed, the last being the one reached.
     Location MoveAlongSurface(const Location& start, Vector2 target, std::vector<uint64_t>& visited) const;
     // Length of the shortest path between two points, or nullopt when there is none.
-    std::optional<float> PathLength(Vector2 from, Vector2 to, float searchRadius, bool* partial = nullptr) const;
+    std::optional<float> PathLength(Vector2 from, Vector2 to, float searchRadius,
+                                    bool* partial = nullptr) const;
 
     int PolygonCount() const;
     // Polygons as outlines (for drawing), and the mesh's outer edges: those with no neighbour.

@@ -28,7 +28,9 @@ std::vector<Vector2> NavMeshObstacle::WorldPolygon() const {
     return out;
 }
 
-Vector2 NavMeshObstacle::WorldCenter() const { return transform().TransformPoint(Vector3{_center, 0}).XY(); }
+Vector2 NavMeshObstacle::WorldCenter() const {
+    return transform().TransformPoint(Vector3{_center, 0}).XY();
+}
 
 float NavMeshObstacle::WorldRadius() const {
     Vector2 s = transform().LossyScale();

@@ -12,13 +12,17 @@ namespace nk {
 namespace {
 constexpr int kMaxCorners = 256;
 
-std::vector<Vector2> Corners(const Rect2D& r) { return {r.Min(), {r.Max().x, r.y}, r.Max(), {r.x, r.Max().y}}; }
+std::vector<Vector2> Corners(const Rect2D& r) {
+    return {r.Min(), {r.Max().x, r.y}, r.Max(), {r.x, r.Max().y}};
+}
 }  // namespace
 
 NavMeshSurface::NavMeshSurface() = default;
 NavMeshSurface::~NavMeshSurface() = default;
 
-void NavMeshSurface::OnEnable() { NavigationSystem::Current().Add(this); }
+void NavMeshSurface::OnEnable() {
+    NavigationSystem::Current().Add(this);
+}
 
 void NavMeshSurface::OnDisable() {
     if (auto* nav = EngineLocal<NavigationSystem>::FindCurrent()) nav->Remove(this);
@@ -31,7 +35,8 @@ bool NavMeshSurface::BuildNavMesh() {
     NavMeshBuildInput input;
     Vector2 origin = transform().Position().XY();
     for (const auto& r : _floor) input.floor.push_back({r.x + origin.x, r.y + origin.y, r.width, r.height});
-    for (const auto& r : _walls) input.blockedPolygons.push_back(Corners({r.x + origin.x, r.y + origin.y, r.width, r.height}));
+    for (const auto& r : _walls)
+        input.blockedPolygons.push_back(Corners({r.x + origin.x, r.y + origin.y, r.width, r.height}));
     for (auto* obstacle : GameObject::FindObjectsOfType<NavMeshObstacle>()) {
         if (!obstacle->IsCarving()) continue;
         if (obstacle->GetShape() == NavMeshObstacle::Shape::Box) {
@@ -90,7 +95,8 @@ NavMeshPath NavMeshSurface::CalculatePath(Vector2 from, Vector2 to) const {
     auto result = _data->FindPath(*start, to, 4, corridor, end);
     if (result == NavMeshData::PathResult::Failed) return path;
     _data->StraightPath(start->position, end, corridor, path.corners, kMaxCorners);
-    path.status = result == NavMeshData::PathResult::Complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    path.status = result == NavMeshData::PathResult::Complete ? NavMeshPathStatus::Complete
+                                                              : NavMeshPathStatus::Partial;
     return path;
 }
 

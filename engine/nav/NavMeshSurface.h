@@ -61,7 +61,7 @@ private:
 
     std::vector<Rect2D> _floor, _walls;
     float _agentRadius = 0.3f;
-    float _cellSize = 0.1f;
+    float _cellSize = 0.15f;
     std::unique_ptr<NavMeshData> _data;
     int _version = 0;
     std::vector<std::shared_ptr<NavMeshBuildOperation>> _pending;

@@ -28,22 +28,30 @@ NavigationSystem::NavigationSystem(Engine& engine) : _id(g_nextId++) {
 // The engine is being torn down: its systems are gone already.
 NavigationSystem::~NavigationSystem() = default;
 
-NavigationSystem& NavigationSystem::Current() { return EngineLocal<NavigationSystem>::Current(); }
+NavigationSystem& NavigationSystem::Current() {
+    return EngineLocal<NavigationSystem>::Current();
+}
 
 void NavigationSystem::Add(NavMeshAgent* agent) {
     if (std::find(_agents.begin(), _agents.end(), agent) != _agents.end()) return;
-    auto at = std::lower_bound(_agents.begin(), _agents.end(), agent,
-                               [](const NavMeshAgent* a, const NavMeshAgent* b) { return a->Serial() < b->Serial(); });
+    auto at = std::lower_bound(
+        _agents.begin(), _agents.end(), agent,
+        [](const NavMeshAgent* a, const NavMeshAgent* b) { return a->Serial() < b->Serial(); });
     _agents.insert(at, agent);
 }
 
-void NavigationSystem::Remove(NavMeshAgent* agent) { std::erase(_agents, agent); }
-
-void NavigationSystem::Add(NavMeshSurface* surface) {
-    if (std::find(_surfaces.begin(), _surfaces.end(), surface) == _surfaces.end()) _surfaces.push_back(surface);
+void NavigationSystem::Remove(NavMeshAgent* agent) {
+    std::erase(_agents, agent);
 }
 
-void NavigationSystem::Remove(NavMeshSurface* surface) { std::erase(_surfaces, surface); }
+void NavigationSystem::Add(NavMeshSurface* surface) {
+    if (std::find(_surfaces.begin(), _surfaces.end(), surface) == _surfaces.end())
+        _surfaces.push_back(surface);
+}
+
+void NavigationSystem::Remove(NavMeshSurface* surface) {
+    std::erase(_surfaces, surface);
+}
 
 void NavigationSystem::StepAgents(float dt) {
     NavMeshSurface* surface = ActiveSurface();

@@ -12,7 +12,9 @@ Collider2D::Collider2D() : _serial(g_nextSerial++) {}
 
 Collider2D::~Collider2D() = default;
 
-void Collider2D::OnEnable() { Physics2D::Current().Register(this); }
+void Collider2D::OnEnable() {
+    Physics2D::Current().Register(this);
+}
 
 void Collider2D::OnDisable() {
     if (auto* world = EngineLocal<Physics2D>::FindCurrent()) world->Unregister(this);

@@ -65,13 +65,16 @@ Physics2D::Physics2D(Engine& engine) : _id(g_nextWorldId++) {
 // The engine is being torn down: its systems are gone already.
 Physics2D::~Physics2D() = default;
 
-Physics2D& Physics2D::Current() { return EngineLocal<Physics2D>::Current(); }
+Physics2D& Physics2D::Current() {
+    return EngineLocal<Physics2D>::Current();
+}
 
 void Physics2D::Register(Collider2D* collider) {
     if (collider->_simulated) return;
     collider->_simulated = true;
-    auto at = std::lower_bound(_colliders.begin(), _colliders.end(), collider,
-                               [](const Collider2D* x, const Collider2D* y) { return x->Serial() < y->Serial(); });
+    auto at =
+        std::lower_bound(_colliders.begin(), _colliders.end(), collider,
+                         [](const Collider2D* x, const Collider2D* y) { return x->Serial() < y->Serial(); });
     _colliders.insert(at, collider);
 }
 
@@ -90,8 +93,9 @@ void Physics2D::Unregister(Collider2D* collider) {
 }
 
 std::vector<Physics2D::Contact>::iterator Physics2D::FindContact(const Collider2D* a, const Collider2D* b) {
-    auto it = std::lower_bound(_contacts.begin(), _contacts.end(), a,
-                               [b](const Contact& c, const Collider2D* key) { return Before(c.a, c.b, key, b); });
+    auto it =
+        std::lower_bound(_contacts.begin(), _contacts.end(), a,
+                         [b](const Contact& c, const Collider2D* key) { return Before(c.a, c.b, key, b); });
     return it != _contacts.end() && it->a == a && it->b == b ? it : _contacts.end();
 }
 
@@ -185,8 +189,9 @@ void Physics2D::Step() {
     }
     for (auto& [a, b] : began) {
         if (!a->_simulated || !b->_simulated || FindContact(a, b) != _contacts.end()) continue;
-        auto at = std::lower_bound(_contacts.begin(), _contacts.end(), a,
-                                   [b = b](const Contact& c, const Collider2D* key) { return Before(c.a, c.b, key, b); });
+        auto at = std::lower_bound(
+            _contacts.begin(), _contacts.end(), a,
+            [b = b](const Contact& c, const Collider2D* key) { return Before(c.a, c.b, key, b); });
         _contacts.insert(at, Contact{a, b, true, false});
         Tell(*a, *b, true);
         auto it = FindContact(a, b);
@@ -208,7 +213,8 @@ std::vector<Collider2D*> Physics2D::Touching(const Collider2D& collider) const {
         if (c.a == &collider) out.push_back(c.b);
         if (c.b == &collider) out.push_back(c.a);
     }
-    std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->Serial() < y->Serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->Serial() < y->Serial(); });
     return out;
 }
 
@@ -233,7 +239,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     Vector2 unit = direction.Normalized();
     if (!world || unit.SqrLength() == 0) return hits;
     for (auto* c : Simulated(world->_colliders)) {
-        if (auto t = c->WorldShape().Raycast(origin, unit, distance)) hits.push_back({c, origin + unit * *t, *t});
+        if (auto t = c->WorldShape().Raycast(origin, unit, distance))
+            hits.push_back({c, origin + unit * *t, *t});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;

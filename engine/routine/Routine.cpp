@@ -62,7 +62,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> han
 }
 
 WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
-    return WaitUntil([op = std::move(operation)] { return !op || op->IsDone(); });
+    return {RoutineWait::Until, 0, [op = std::move(operation)] { return !op || op->IsDone(); }};
 }
 
 }  // namespace nk

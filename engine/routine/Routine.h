@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -108,12 +109,20 @@ inline WaitAwaiter WaitForSeconds(double seconds) { return {RoutineWait::GameTim
 inline WaitAwaiter WaitForSecondsRealtime(double seconds) { return {RoutineWait::RealTime, seconds, {}}; }
 inline WaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0, {}}; }
 inline WaitAwaiter NextFixedStep() { return {RoutineWait::NextFixedStep, 0, {}}; }
-inline WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {RoutineWait::Until, 0, std::move(predicate)}; }
-inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return WaitUntil([p = std::move(predicate)] { return !p(); });
+// GCC 12 destroys a lambda made inside a co_await expression twice, so a predicate may capture
+// only pointers and plain values; keep owned state in the routine's own locals.
+template <typename F>
+WaitAwaiter WaitUntil(F predicate) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "a wait predicate may capture only pointers and plain values (see the note above)");
+    return {RoutineWait::Until, 0, std::function<bool()>(std::move(predicate))};
+}
+template <typename F>
+WaitAwaiter WaitWhile(F predicate) {
+    return WaitUntil([predicate] { return !predicate(); });
 }
 inline WaitAwaiter WaitFor(RoutineHandle handle) {
-    return WaitUntil([h = std::move(handle)] { return h.IsDone(); });
+    return {RoutineWait::Until, 0, [h = std::move(handle)] { return h.IsDone(); }};
 }
 // Until an asynchronous operation (a scene load) is done.
 WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);

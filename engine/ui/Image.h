@@ -8,9 +8,10 @@ namespace nk {
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-// A picture stretched over its rectangle. The window draws assets/images/SPRITE.png when it
-// exists, else a rounded shape in a colour made from the name (an empty name draws a plain
-// rectangle of the colour). Filled images show FillAmount of themselves: horizontal from the left
+// A picture stretched over its rectangle, tinted by its colour. The window draws
+// assets/images/SPRITE.png when it exists; else a rounded shape in the image's colour, or in a
+// colour made from the name when the image is left white; an empty name draws a plain rectangle
+// of the colour. Filled images show FillAmount of themselves: horizontal from the left
 // (origin 0) or right (1), vertical from the bottom (0) or top (1), radial from the bottom (0),
 // right (1), top (2) or left (3), clockwise unless told otherwise.
 class Image : public Graphic {

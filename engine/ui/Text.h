@@ -14,7 +14,8 @@ enum class TextOverflow {
 };
 
 // A label drawn with DejaVu Sans. Sizes are in canvas units (of the 1080 x 1920 reference).
-// Rich text tags are read unless switched off; PlainText is what the player reads.
+// Rich text tags are read unless switched off; PlainText is what the player reads. Labels do not
+// catch pointer hits unless RaycastTarget is set (a button's label leaves the hit to the button).
 class Text : public Graphic {
 public:
     explicit Text(std::string text = {}, float fontSize = 40, Color color = Color::White())

@@ -6,7 +6,9 @@
 
 namespace nk {
 
-void ParticleSystem::Awake() { Show(_playing); }
+void ParticleSystem::Awake() {
+    Show(_playing);
+}
 
 void ParticleSystem::Play() {
     _playing = true;
@@ -26,7 +28,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Show(bool visible) {
-    for (auto* sprite : gameObject().GetComponentsInChildren<SpriteRenderer>(true)) sprite->SetEnabled(visible);
+    for (auto* sprite : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+        sprite->SetEnabled(visible);
 }
 
 }  // namespace nk

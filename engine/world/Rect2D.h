@@ -10,11 +10,14 @@ struct Rect2D {
     float x = 0, y = 0, width = 0, height = 0;
 
     constexpr Rect2D() = default;
-    constexpr Rect2D(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect2D(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
     static constexpr Rect2D FromCenter(Vector2 center, Vector2 size) {
         return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     }
-    static constexpr Rect2D FromMinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static constexpr Rect2D FromMinMax(Vector2 min, Vector2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
 
     constexpr Vector2 Min() const { return {x, y}; }
     constexpr Vector2 Max() const { return {x + width, y + height}; }
@@ -23,7 +26,9 @@ struct Rect2D {
     constexpr bool operator==(const Rect2D&) const = default;
 
     // Edges count as inside.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool Contains(const Rect2D& r) const { return Contains(r.Min()) && Contains(r.Max()); }
     // Rectangles that only share an edge do not overlap.
     constexpr bool Overlaps(const Rect2D& r) const {

@@ -19,7 +19,8 @@ Color NameColor(const std::string& name) {
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
     float hue = static_cast<float>(h % 360) / 60.0f;
     float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
-    const Color sectors[6] = {{1, x, 0, 1}, {x, 1, 0, 1}, {0, 1, x, 1}, {0, x, 1, 1}, {x, 0, 1, 1}, {1, 0, x, 1}};
+    const Color sectors[6] = {{1, x, 0, 1}, {x, 1, 0, 1}, {0, 1, x, 1},
+                              {0, x, 1, 1}, {x, 0, 1, 1}, {1, 0, x, 1}};
     return sectors[static_cast<int>(hue) % 6];
 }
 }  // namespace

@@ -7,8 +7,9 @@
 namespace nk {
 
 // A sprite drawn in the world at its transform, centred, Size world units across (times the
-// transform's scale). Higher sorting orders draw on top. The window draws assets/images/NAME.png
-// when it exists, else a rounded shape in a colour made from the name.
+// transform's scale). Higher sorting orders draw on top (then the nearer z). The window draws
+// assets/images/NAME.png when it exists, else a rounded shape in the sprite's colour, or in a
+// colour made from the name when the sprite is left white.
 class SpriteRenderer : public Component {
 public:
     SpriteRenderer() = default;

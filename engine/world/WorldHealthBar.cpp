@@ -8,7 +8,8 @@ namespace {
 constexpr int kBarOrder = 50;
 }
 
-WorldHealthBar& WorldHealthBar::Create(Transform& parent, Vector3 localPosition, Vector2 size, Color fillColor) {
+WorldHealthBar& WorldHealthBar::Create(Transform& parent, Vector3 localPosition, Vector2 size,
+                                       Color fillColor) {
     auto& bar = parent.GetGameObject().AddChild("DisplayHp");
     bar.transform().SetLocalPosition(localPosition);
     auto& back = bar.AddComponent<SpriteRenderer>("hp_bar_back", size, Color::Rgb(30, 30, 36));
@@ -18,7 +19,8 @@ WorldHealthBar& WorldHealthBar::Create(Transform& parent, Vector3 localPosition,
     pivot.transform().SetLocalPosition({-size.x * 0.5f, 0, 0});
     auto& fill = pivot.AddChild("Fill");
     fill.transform().SetLocalPosition({size.x * 0.5f, 0, 0});
-    auto& fillSprite = fill.AddComponent<SpriteRenderer>("hp_bar_fill", Vector2{size.x, size.y * 0.7f}, fillColor);
+    auto& fillSprite =
+        fill.AddComponent<SpriteRenderer>("hp_bar_fill", Vector2{size.x, size.y * 0.7f}, fillColor);
     fillSprite.SetSortingOrder(kBarOrder + 1);
     fillSprite.SetPlaceholder(false);
     auto& component = bar.AddComponent<WorldHealthBar>();
@@ -26,9 +28,13 @@ WorldHealthBar& WorldHealthBar::Create(Transform& parent, Vector3 localPosition,
     return component;
 }
 
-Transform& WorldHealthBar::Fill() const { return _pivot->transform(); }
+Transform& WorldHealthBar::Fill() const {
+    return _pivot->transform();
+}
 
-float WorldHealthBar::Fraction() const { return _pivot->transform().LocalScale().x; }
+float WorldHealthBar::Fraction() const {
+    return _pivot->transform().LocalScale().x;
+}
 
 void WorldHealthBar::SetFraction(float fraction) {
     float f = Clamp01(fraction);

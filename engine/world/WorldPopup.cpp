@@ -28,8 +28,14 @@ WorldPopup& WorldPopup::Create(Transform& parent, Vector3 localPosition) {
     return popup;
 }
 
-Transform& WorldPopup::Panel() const { return _panel->transform(); }
-SpriteRenderer& WorldPopup::Icon() const { return *_icon; }
-WorldText& WorldPopup::Label() const { return *_label; }
+Transform& WorldPopup::Panel() const {
+    return _panel->transform();
+}
+SpriteRenderer& WorldPopup::Icon() const {
+    return *_icon;
+}
+WorldText& WorldPopup::Label() const {
+    return *_label;
+}
 
 }  // namespace nk

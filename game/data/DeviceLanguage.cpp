@@ -21,19 +21,22 @@ std::string Lower(std::string text) {
 const std::map<std::string, SystemLanguage>& Codes() {
     using L = SystemLanguage;
     static const std::map<std::string, SystemLanguage> codes{
-        {"af", L::Afrikaans}, {"ar", L::Arabic},      {"eu", L::Basque},      {"be", L::Belarusian},
-        {"bg", L::Bulgarian}, {"ca", L::Catalan},     {"zh", L::Chinese},     {"cs", L::Czech},
-        {"da", L::Danish},    {"nl", L::Dutch},       {"en", L::English},     {"et", L::Estonian},
-        {"fo", L::Faroese},   {"fi", L::Finnish},     {"fr", L::French},      {"de", L::German},
-        {"el", L::Greek},     {"he", L::Hebrew},      {"iw", L::Hebrew},      {"hu", L::Hungarian},
-        {"is", L::Icelandic}, {"id", L::Indonesian},  {"in", L::Indonesian},  {"it", L::Italian},
-        {"ja", L::Japanese},  {"ko", L::Korean},      {"lv", L::Latvian},     {"lt", L::Lithuanian},
-        {"no", L::Norwegian}, {"nb", L::Norwegian},   {"nn", L::Norwegian},   {"pl", L::Polish},
-        {"pt", L::Portuguese}, {"ro", L::Romanian},   {"ru", L::Russian},     {"sr", L::SerboCroatian},
+        {"af", L::Afrikaans},     {"ar", L::Arabic},        {"eu", L::Basque},
+        {"be", L::Belarusian},    {"bg", L::Bulgarian},     {"ca", L::Catalan},
+        {"zh", L::Chinese},       {"cs", L::Czech},         {"da", L::Danish},
+        {"nl", L::Dutch},         {"en", L::English},       {"et", L::Estonian},
+        {"fo", L::Faroese},       {"fi", L::Finnish},       {"fr", L::French},
+        {"de", L::German},        {"el", L::Greek},         {"he", L::Hebrew},
+        {"iw", L::Hebrew},        {"hu", L::Hungarian},     {"is", L::Icelandic},
+        {"id", L::Indonesian},    {"in", L::Indonesian},    {"it", L::Italian},
+        {"ja", L::Japanese},      {"ko", L::Korean},        {"lv", L::Latvian},
+        {"lt", L::Lithuanian},    {"no", L::Norwegian},     {"nb", L::Norwegian},
+        {"nn", L::Norwegian},     {"pl", L::Polish},        {"pt", L::Portuguese},
+        {"ro", L::Romanian},      {"ru", L::Russian},       {"sr", L::SerboCroatian},
         {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sh", L::SerboCroatian},
-        {"sk", L::Slovak},    {"sl", L::Slovenian},   {"es", L::Spanish},     {"sv", L::Swedish},
-        {"th", L::Thai},      {"tr", L::Turkish},     {"uk", L::Ukrainian},   {"vi", L::Vietnamese},
-        {"hi", L::Hindi},
+        {"sk", L::Slovak},        {"sl", L::Slovenian},     {"es", L::Spanish},
+        {"sv", L::Swedish},       {"th", L::Thai},          {"tr", L::Turkish},
+        {"uk", L::Ukrainian},     {"vi", L::Vietnamese},    {"hi", L::Hindi},
     };
     return codes;
 }
@@ -41,21 +44,50 @@ const std::map<std::string, SystemLanguage>& Codes() {
 const std::map<std::string, SystemLanguage>& Names() {
     using L = SystemLanguage;
     static const std::map<std::string, SystemLanguage> names{
-        {"afrikaans", L::Afrikaans}, {"arabic", L::Arabic}, {"basque", L::Basque},
-        {"belarusian", L::Belarusian}, {"bulgarian", L::Bulgarian}, {"catalan", L::Catalan},
-        {"chinese", L::Chinese}, {"czech", L::Czech}, {"danish", L::Danish}, {"dutch", L::Dutch},
-        {"english", L::English}, {"estonian", L::Estonian}, {"faroese", L::Faroese},
-        {"finnish", L::Finnish}, {"french", L::French}, {"german", L::German}, {"greek", L::Greek},
-        {"hebrew", L::Hebrew}, {"hungarian", L::Hungarian}, {"icelandic", L::Icelandic},
-        {"indonesian", L::Indonesian}, {"italian", L::Italian}, {"japanese", L::Japanese},
-        {"korean", L::Korean}, {"latvian", L::Latvian}, {"lithuanian", L::Lithuanian},
-        {"norwegian", L::Norwegian}, {"polish", L::Polish}, {"portuguese", L::Portuguese},
-        {"romanian", L::Romanian}, {"russian", L::Russian}, {"serbocroatian", L::SerboCroatian},
-        {"slovak", L::Slovak}, {"slovenian", L::Slovenian}, {"spanish", L::Spanish},
-        {"swedish", L::Swedish}, {"thai", L::Thai}, {"turkish", L::Turkish},
-        {"ukrainian", L::Ukrainian}, {"vietnamese", L::Vietnamese},
-        {"chinesesimplified", L::ChineseSimplified}, {"chinesetraditional", L::ChineseTraditional},
-        {"hindi", L::Hindi}, {"unknown", L::Unknown},
+        {"afrikaans", L::Afrikaans},
+        {"arabic", L::Arabic},
+        {"basque", L::Basque},
+        {"belarusian", L::Belarusian},
+        {"bulgarian", L::Bulgarian},
+        {"catalan", L::Catalan},
+        {"chinese", L::Chinese},
+        {"czech", L::Czech},
+        {"danish", L::Danish},
+        {"dutch", L::Dutch},
+        {"english", L::English},
+        {"estonian", L::Estonian},
+        {"faroese", L::Faroese},
+        {"finnish", L::Finnish},
+        {"french", L::French},
+        {"german", L::German},
+        {"greek", L::Greek},
+        {"hebrew", L::Hebrew},
+        {"hungarian", L::Hungarian},
+        {"icelandic", L::Icelandic},
+        {"indonesian", L::Indonesian},
+        {"italian", L::Italian},
+        {"japanese", L::Japanese},
+        {"korean", L::Korean},
+        {"latvian", L::Latvian},
+        {"lithuanian", L::Lithuanian},
+        {"norwegian", L::Norwegian},
+        {"polish", L::Polish},
+        {"portuguese", L::Portuguese},
+        {"romanian", L::Romanian},
+        {"russian", L::Russian},
+        {"serbocroatian", L::SerboCroatian},
+        {"slovak", L::Slovak},
+        {"slovenian", L::Slovenian},
+        {"spanish", L::Spanish},
+        {"swedish", L::Swedish},
+        {"thai", L::Thai},
+        {"turkish", L::Turkish},
+        {"ukrainian", L::Ukrainian},
+        {"vietnamese", L::Vietnamese},
+        {"chinesesimplified", L::ChineseSimplified},
+        {"chinesetraditional", L::ChineseTraditional},
+        {"hindi", L::Hindi},
+        {"unknown", L::Unknown},
     };
     return names;
 }
@@ -96,6 +128,8 @@ SystemLanguage DeviceLanguage::Current() {
     return SystemLanguage::Unknown;
 }
 
-void DeviceLanguage::SetOverride(std::optional<SystemLanguage> language) { Override() = language; }
+void DeviceLanguage::SetOverride(std::optional<SystemLanguage> language) {
+    Override() = language;
+}
 
 }  // namespace nk

@@ -5,12 +5,16 @@
 
 namespace nk {
 
-void FirstStartInitLanguageId::InjectFrom(Container& container) { Construct(container.Resolve<ITranslateService>()); }
+void FirstStartInitLanguageId::InjectFrom(Container& container) {
+    Construct(container.Resolve<ITranslateService>());
+}
 
 void FirstStartInitLanguageId::Construct(std::shared_ptr<ITranslateService> translateService) {
     _translateService = std::move(translateService);
 }
 
-void FirstStartInitLanguageId::Initialize() { _translateService->FirstStartInitCurrentLanguage(); }
+void FirstStartInitLanguageId::Initialize() {
+    _translateService->FirstStartInitCurrentLanguage();
+}
 
 }  // namespace nk

@@ -65,7 +65,7 @@ Routine GlobalTimeService::DownloadTime(std::shared_ptr<State> state,
         auto pause = WaitForSeconds(kAttemptDelaySeconds);
         co_await pause;
         auto request = httpClient->Get(url, timeout);
-        auto answered = WaitUntil([request] { return request->IsDone(); });
+        auto answered = WaitUntil([r = request.get()] { return r->IsDone(); });
         co_await answered;
         const HttpResponse& response = request->Response();
         if (!response.Ok()) continue;  // network and HTTP errors and time-outs: try again

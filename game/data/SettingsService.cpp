@@ -8,7 +8,8 @@
 namespace nk {
 
 SettingsService::SettingsService(std::shared_ptr<ILoadSaveService> loadSaveService,
-                                 std::shared_ptr<AudioMixer> mixerSounds, std::shared_ptr<AudioMixer> mixerMusic)
+                                 std::shared_ptr<AudioMixer> mixerSounds,
+                                 std::shared_ptr<AudioMixer> mixerMusic)
     : _loadSaveService(std::move(loadSaveService)),
       _mixerSounds(std::move(mixerSounds)),
       _mixerMusic(std::move(mixerMusic)) {
@@ -19,9 +20,13 @@ SettingsService::SettingsService(std::shared_ptr<ILoadSaveService> loadSaveServi
     Apply(*_mixerMusic, IsActiveMusic());
 }
 
-bool SettingsService::IsActiveSounds() const { return _loadSaveService->UserData().SettingsUserData.IsActiveSounds; }
+bool SettingsService::IsActiveSounds() const {
+    return _loadSaveService->UserData().SettingsUserData.IsActiveSounds;
+}
 
-bool SettingsService::IsActiveMusic() const { return _loadSaveService->UserData().SettingsUserData.IsActiveMusic; }
+bool SettingsService::IsActiveMusic() const {
+    return _loadSaveService->UserData().SettingsUserData.IsActiveMusic;
+}
 
 void SettingsService::ChangeStateSound(bool state) {
     Apply(*_mixerSounds, state);
@@ -37,7 +42,8 @@ void SettingsService::ChangeStateMusic(bool state) {
 
 void SettingsService::Apply(AudioMixer& mixer, bool state) {
     if (!mixer.SetFloat(AudioMixer::VolumeParameter, state ? OnDecibels : OffDecibels))
-        Log::Error(Str("audio mixer \"", mixer.Name(), "\" exposes no \"", AudioMixer::VolumeParameter, "\""));
+        Log::Error(
+            Str("audio mixer \"", mixer.Name(), "\" exposes no \"", AudioMixer::VolumeParameter, "\""));
 }
 
 }  // namespace nk

@@ -14,8 +14,8 @@ public:
     static constexpr float OffDecibels = -80.0f;
 
     // The mixers are the sound-effects mixer and the music mixer; each exposes "Vol".
-    SettingsService(std::shared_ptr<ILoadSaveService> loadSaveService, std::shared_ptr<AudioMixer> mixerSounds,
-                    std::shared_ptr<AudioMixer> mixerMusic);
+    SettingsService(std::shared_ptr<ILoadSaveService> loadSaveService,
+                    std::shared_ptr<AudioMixer> mixerSounds, std::shared_ptr<AudioMixer> mixerMusic);
 
     bool IsActiveSounds() const override;
     bool IsActiveMusic() const override;

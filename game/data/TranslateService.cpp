@@ -8,7 +8,9 @@
 namespace nk {
 namespace {
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // Byte length of the white-space character at pos (ASCII controls, NEL and the Unicode space
 // separators, as a regular expression's \s reads them), or 0.
@@ -58,7 +60,8 @@ std::vector<std::string> TranslateService::ParseTexts(const std::string& textAss
     size_t start = 0;
     while (true) {
         size_t end = textAsset.find('\n', start);
-        std::string piece = textAsset.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string piece =
+            textAsset.substr(start, end == std::string::npos ? std::string::npos : end - start);
         texts.push_back(RemoveNumberPrefixes(piece));
         if (end == std::string::npos) break;
         start = end + 1;
@@ -90,7 +93,8 @@ std::string TranslateService::GetTranslate(int id) const {
     // An unlisted language or an id without its line: show nothing rather than fail the window.
     if (_reportedMissing.insert({language, id}).second) {
         if (known)
-            Log::Error(Str("no text ", id, " in language ", language, " (it has ", found->second.size(), ")"));
+            Log::Error(
+                Str("no text ", id, " in language ", language, " (it has ", found->second.size(), ")"));
         else
             Log::Error(Str("text ", id, " asked for in language ", language, ", which is not loaded"));
     }

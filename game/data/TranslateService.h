@@ -14,7 +14,8 @@ namespace nk {
 
 class TranslateService final : public ITranslateService {
 public:
-    TranslateService(TranslateServiceData translateServiceData, std::shared_ptr<ILoadSaveService> loadSaveService);
+    TranslateService(TranslateServiceData translateServiceData,
+                     std::shared_ptr<ILoadSaveService> loadSaveService);
 
     std::string GetTranslate(int id) const override;
     std::string GetTranslateWithArguments(int id, const std::vector<std::string>& args) const override;

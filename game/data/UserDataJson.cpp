@@ -6,7 +6,7 @@
 namespace nk {
 namespace {
 using Out = nlohmann::ordered_json;
-using In = nlohmann::ordered_json;
+using In = nlohmann::json;
 
 // Declared first: the list templates below call them.
 class Reader;
@@ -45,25 +45,38 @@ void Read(Reader& r, UserData& d);
 
 // ---- writing
 
-Out Write(const BossCardData& d) {
+// An object with room for its keys: growing the key list would move every value already in it.
+Out Object(size_t keys) {
     Out o = Out::object();
+    o.get_ref<Out::object_t&>().reserve(keys);
+    return o;
+}
+
+Out Array(size_t items) {
+    Out a = Out::array();
+    a.get_ref<Out::array_t&>().reserve(items);
+    return a;
+}
+
+Out Write(const BossCardData& d) {
+    Out o = Object(2);
     o["TypeBoss"] = static_cast<int>(d.TypeBoss);
     o["CountCard"] = d.CountCard;
     return o;
 }
 
 Out Write(const DailyRewardUserData& d) {
-    Out o = Out::object();
+    Out o = Object(2);
     o["LastCollectedNumber"] = d.LastCollectedNumber;
     o["LastDayCollected"] = d.LastDayCollected;
     return o;
 }
 
 Out Write(const StatsUserData& d) {
-    Out o = Out::object();
+    Out o = Object(16);
     o["CountAttempt"] = d.CountAttempt;
     o["CountRubies"] = d.CountRubies;
-    Out cards = Out::array();
+    Out cards = Array(d.CountBossCards.size());
     for (const auto& card : d.CountBossCards) cards.push_back(Write(card));
     o["CountBossCards"] = std::move(cards);
     o["CountSkipAds"] = d.CountSkipAds;
@@ -83,7 +96,7 @@ Out Write(const StatsUserData& d) {
 }
 
 Out Write(const AccumulationAttepmtData& d) {
-    Out o = Out::object();
+    Out o = Object(3);
     o["StartTimeAccumulation"] = d.StartTimeAccumulation;
     o["LastTimeCollectedAttepmt"] = d.LastTimeCollectedAttepmt;
     o["LastCountAttempts"] = d.LastCountAttempts;
@@ -91,14 +104,14 @@ Out Write(const AccumulationAttepmtData& d) {
 }
 
 Out Write(const SettingsUserData& d) {
-    Out o = Out::object();
+    Out o = Object(2);
     o["IsActiveSounds"] = d.IsActiveSounds;
     o["IsActiveMusic"] = d.IsActiveMusic;
     return o;
 }
 
 Out Write(const AdsRewardRubiesData& d) {
-    Out o = Out::object();
+    Out o = Object(3);
     o["LastDayYearCollected"] = d.LastDayYearCollected;
     o["CountCollecting"] = d.CountCollecting;
     o["LastSecondCollected"] = d.LastSecondCollected;
@@ -106,7 +119,7 @@ Out Write(const AdsRewardRubiesData& d) {
 }
 
 Out Write(const WheelFortuneSpinData& d) {
-    Out o = Out::object();
+    Out o = Object(3);
     o["LastDayYearCollected"] = d.LastDayYearCollected;
     o["CountCollectingOfDay"] = d.CountCollectingOfDay;
     o["LastSecondCollected"] = d.LastSecondCollected;
@@ -114,7 +127,7 @@ Out Write(const WheelFortuneSpinData& d) {
 }
 
 Out Write(const CombatMemonData& d) {
-    Out o = Out::object();
+    Out o = Object(3);
     o["Defense"] = d.Defense;
     o["Hp"] = d.Hp;
     o["Dps"] = d.Dps;
@@ -122,7 +135,7 @@ Out Write(const CombatMemonData& d) {
 }
 
 Out Write(const MemonData& d) {
-    Out o = Out::object();
+    Out o = Object(7);
     o["Number"] = d.Number;
     o["TimeCreated"] = d.TimeCreated;
     o["NumberTier"] = d.NumberTier;
@@ -134,7 +147,7 @@ Out Write(const MemonData& d) {
 }
 
 Out Write(const BottleData& d) {
-    Out o = Out::object();
+    Out o = Object(4);
     o["TimeCreated"] = d.TimeCreated;
     o["AlreadyReduceTimeAds"] = d.AlreadyReduceTimeAds;
     o["NumberTier"] = d.NumberTier;
@@ -144,13 +157,13 @@ Out Write(const BottleData& d) {
 
 template <typename T>
 Out WriteList(const std::vector<T>& items) {
-    Out list = Out::array();
+    Out list = Array(items.size());
     for (const auto& item : items) list.push_back(Write(item));
     return list;
 }
 
 Out Write(const MemonUserData& d) {
-    Out o = Out::object();
+    Out o = Object(13);
     o["LastNumberMemoms"] = d.LastNumberMemoms;
     o["HasMemons"] = WriteList(d.HasMemons);
     o["HasBottles"] = WriteList(d.HasBottles);
@@ -168,13 +181,13 @@ Out Write(const MemonUserData& d) {
 }
 
 Out Write(const CheckingFirstStartInGameData& d) {
-    Out o = Out::object();
+    Out o = Object(1);
     o["IsFirstStartForAds"] = d.IsFirstStartForAds;
     return o;
 }
 
 Out Write(const AB_TestData& d) {
-    Out o = Out::object();
+    Out o = Object(3);
     o["IsDefinitely"] = d.IsDefinitely;
     o["IsTestSubject"] = d.IsTestSubject;
     o["AbTestNightBalance"] = d.AbTestNightBalance;
@@ -182,7 +195,7 @@ Out Write(const AB_TestData& d) {
 }
 
 Out Write(const OfferUserData& d) {
-    Out o = Out::object();
+    Out o = Object(4);
     o["ProductId"] = d.ProductId;
     o["IsShown"] = d.IsShown;
     o["TimeActivated"] = d.TimeActivated;
@@ -191,7 +204,7 @@ Out Write(const OfferUserData& d) {
 }
 
 Out Write(const OffersGroupUserData& d) {
-    Out o = Out::object();
+    Out o = Object(3);
     o["OffersUserData"] = WriteList(d.OffersUserData);
     o["UserIsCovered"] = d.UserIsCovered;
     o["NumberDayOfYearFisrtStartGame"] = d.NumberDayOfYearFisrtStartGame;
@@ -199,13 +212,13 @@ Out Write(const OffersGroupUserData& d) {
 }
 
 Out Write(const UserData& d) {
-    Out o = Out::object();
+    Out o = Object(13);
     o["ShownPrivacy"] = d.ShownPrivacy;
     o["StatsUserData"] = Write(d.StatsUserData);
     o["AccumulationAttepmtData"] = Write(d.AccumulationAttepmtData);
     o["SettingsUserData"] = Write(d.SettingsUserData);
     o["AdsInterstitialIsActive"] = d.AdsInterstitialIsActive;
-    Out offers = Out::array();
+    Out offers = Array(d.RegisteredPurchaseOffer.size());
     for (auto offer : d.RegisteredPurchaseOffer) offers.push_back(static_cast<int>(offer));
     o["RegisteredPurchaseOffer"] = std::move(offers);
     o["LangId"] = d.LangId;

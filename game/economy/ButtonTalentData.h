@@ -14,7 +14,9 @@ struct ButtonTalentData {
     float DeltaX = 0;  // horizontal slot
     int NumberNight = 0;
 
-    Vector2 AnchoredPosition() const { return {DeltaX * Spacing, OffsetY - static_cast<float>(Priority) * Spacing}; }
+    Vector2 AnchoredPosition() const {
+        return {DeltaX * Spacing, OffsetY - static_cast<float>(Priority) * Spacing};
+    }
 };
 
 }  // namespace nk

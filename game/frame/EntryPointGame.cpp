@@ -37,6 +37,7 @@
 #include "game/online/LocalNotificationServicePlaceholder.h"
 #include "game/online/RealtimeDatabaseServicePlaceholder.h"
 #include "game/ui/GameAudio.h"
+#include "game/ui/UIFactoryService.h"
 
 namespace nk {
 namespace {
@@ -91,7 +92,13 @@ void EntryPointGame::InstallBindings(Container& container) {
         .As<IStatsService>();
     // 6 to 10
     container.Bind<ShopServicePlaceholder>(Make<ShopServicePlaceholder>()).As<IShopService>();
-    // 7: the UI factory joins here with its own issue.
+    container
+        .Bind<UIFactoryService>([](Container& c) {
+            return std::make_shared<UIFactoryService>(
+                c.Resolve<IStaticDataService>(), c, c.Resolve<IInputService>(),
+                c.Resolve<IPreGameCoreService>(), c.Resolve<IStatsService>());
+        })
+        .As<IUIFactoryService>();
     container.Bind<InputService>(Make<InputService>()).As<IInputService>();
     container.Bind<BoostersServicePlaceholder>(Make<BoostersServicePlaceholder>()).As<IBoostersService>();
     container.Bind<GameFactoryServicePlaceholder>(Make<GameFactoryServicePlaceholder>())

@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "engine/core/Core.h"
+#include "game/ui/BackgroundMusic.h"
+#include "game/ui/ButtonClickSound.h"
 
 namespace nk {
 namespace {
@@ -20,6 +22,10 @@ private:
 const SceneRegistration loadingScene{"Loading", [] {
     auto* root = GameObject::Create("Loading");
     root->AddComponent<LoadingStarter>();
+    // Music and the click sound outlive every scene; a second boot finds them already there.
+    if (!GameObject::FindObjectOfType<BackgroundMusic>(true)) Resources::Instantiate(BackgroundMusic::TemplatePath);
+    if (!GameObject::FindObjectOfType<ButtonClickSound>(true))
+        Resources::Instantiate(ButtonClickSound::TemplatePath);
 }};
 
 }  // namespace

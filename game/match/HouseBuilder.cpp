@@ -107,7 +107,8 @@ HouseObjects HouseBuilder::Build(const LevelLayout& layout, Transform* parent) {
     bosses.SetTag("RespawnBoss");
     out.respawnBoss = &bosses;
 
-    if (!surface.BuildNavMesh()) Log::Error(Str("house ", layout.Name(), ": its navigation mesh could not be built"));
+    if (!surface.BuildNavMesh())
+        Log::Error(Str("house ", layout.Name(), ": its navigation mesh could not be built"));
     return out;
 }
 

@@ -14,10 +14,16 @@ using Json = nlohmann::json;
 constexpr float kTolerance = 1e-4f;
 const char* const kLevelsFile = "levels/levels.json";
 
-std::string Show(Vector2 p) { return Str("(", p.x, ", ", p.y, ")"); }
-std::string Show(const Rect2D& r) { return Str("[", r.x, ", ", r.y, ", ", r.width, ", ", r.height, "]"); }
+std::string Show(Vector2 p) {
+    return Str("(", p.x, ", ", p.y, ")");
+}
+std::string Show(const Rect2D& r) {
+    return Str("[", r.x, ", ", r.y, ", ", r.width, ", ", r.height, "]");
+}
 
-bool Inside(const Rect2D& outer, const Rect2D& inner) { return outer.Expanded(kTolerance).Contains(inner); }
+bool Inside(const Rect2D& outer, const Rect2D& inner) {
+    return outer.Expanded(kTolerance).Contains(inner);
+}
 
 // Reads the JSON with messages that name the file and the field.
 class Reader {
@@ -74,7 +80,8 @@ private:
 }  // namespace
 
 float LevelLayout::Room::Outward() const {
-    float roomSide = door.AlongX() ? collider.Center().y - door.position.y : collider.Center().x - door.position.x;
+    float roomSide =
+        door.AlongX() ? collider.Center().y - door.position.y : collider.Center().x - door.position.x;
     return roomSide > 0 ? -1.0f : 1.0f;
 }
 
@@ -113,9 +120,11 @@ LevelLayout LevelLayout::Parse(const std::string& text, const std::string& sourc
     layout._cameraSize = read.Number(read.Get(camera, "size", "camera"), "camera.size");
 
     const Json& floor = read.Array(root, "floor", "");
-    for (size_t i = 0; i < floor.size(); ++i) layout._floor.push_back(read.Rect(floor[i], Reader::Index("floor", i)));
+    for (size_t i = 0; i < floor.size(); ++i)
+        layout._floor.push_back(read.Rect(floor[i], Reader::Index("floor", i)));
     const Json& walls = read.Array(root, "walls", "");
-    for (size_t i = 0; i < walls.size(); ++i) layout._walls.push_back(read.Rect(walls[i], Reader::Index("walls", i)));
+    for (size_t i = 0; i < walls.size(); ++i)
+        layout._walls.push_back(read.Rect(walls[i], Reader::Index("walls", i)));
 
     const Json& rooms = read.Array(root, "rooms", "");
     for (size_t i = 0; i < rooms.size(); ++i) {
@@ -153,7 +162,9 @@ LevelLayout LevelLayout::Parse(const std::string& text, const std::string& sourc
     return layout;
 }
 
-void LevelLayout::Fail(const std::string& message) const { throw LevelLayoutError(Str(_source, ": ", message)); }
+void LevelLayout::Fail(const std::string& message) const {
+    throw LevelLayoutError(Str(_source, ": ", message));
+}
 
 Rect2D LevelLayout::Bounds() const {
     if (_floor.empty()) return {};
@@ -163,7 +174,8 @@ Rect2D LevelLayout::Bounds() const {
 }
 
 bool LevelLayout::IsWalkable(Vector2 point) const {
-    bool onFloor = std::any_of(_floor.begin(), _floor.end(), [&](const Rect2D& r) { return r.Contains(point); });
+    bool onFloor =
+        std::any_of(_floor.begin(), _floor.end(), [&](const Rect2D& r) { return r.Contains(point); });
     if (!onFloor) return false;
     return std::all_of(_walls.begin(), _walls.end(),
                        [&](const Rect2D& w) { return w.DistanceTo(point) >= kAgentRadius - kTolerance; });
@@ -179,7 +191,8 @@ void LevelLayout::Check() const {
     if (_floor.empty()) Fail("floor: no walkable floor");
     if (_walls.empty()) Fail("walls: a house needs walls");
     if (_cameraSize <= 0) Fail(Str("camera: size ", _cameraSize, " must be positive"));
-    if (!Bounds().Contains(_cameraPosition)) Fail(Str("camera: start ", Show(_cameraPosition), " is off the floor"));
+    if (!Bounds().Contains(_cameraPosition))
+        Fail(Str("camera: start ", Show(_cameraPosition), " is off the floor"));
 
     if (static_cast<int>(_rooms.size()) < kMinRooms)
         Fail(Str("rooms: ", _rooms.size(), " rooms; a house needs at least ", kMinRooms));
@@ -198,15 +211,16 @@ void LevelLayout::Check() const {
         for (const auto& b : _rooms) {
             if (&a == &b) continue;
             if (a.number < b.number && a.collider.Overlaps(b.collider))
-                Fail(Str("room ", a.number, ": collider ", Show(a.collider), " overlaps room ", b.number, "'s collider"));
+                Fail(Str("room ", a.number, ": collider ", Show(a.collider), " overlaps room ", b.number,
+                         "'s collider"));
             const std::pair<const char*, Rect2D> others[] = {{"collider", b.collider},
                                                              {"into-room trigger", b.intoRoom},
                                                              {"bed", b.bed.Area()},
                                                              {"door trigger", b.door.trigger}};
             for (const auto& [what, area] : others)
                 if (a.intoRoom.Overlaps(area))
-                    Fail(Str("room ", a.number, ": into-room trigger ", Show(a.intoRoom), " touches room ", b.number,
-                             "'s ", what));
+                    Fail(Str("room ", a.number, ": into-room trigger ", Show(a.intoRoom), " touches room ",
+                             b.number, "'s ", what));
         }
     }
 
@@ -245,18 +259,22 @@ void LevelLayout::CheckRoom(const Room& room) const {
     float trig1 = alongX ? door.trigger.Max().x : door.trigger.Max().y;
     if (trig0 > across0 + kTolerance || trig1 < across1 - kTolerance)
         fail(Str("door trigger ", Show(door.trigger), " does not span the doorway ", Show(obstacle)));
-    if (!door.trigger.Overlaps(obstacle)) fail(Str("door trigger ", Show(door.trigger), " misses the door's obstacle"));
+    if (!door.trigger.Overlaps(obstacle))
+        fail(Str("door trigger ", Show(door.trigger), " misses the door's obstacle"));
     Rect2D approach = room.DoorApproach();
     float reach = alongX ? approach.height : approach.width;
     if (reach < kDoorReach - kTolerance)
         fail(Str("door trigger ", Show(door.trigger), " reaches ", std::round(reach * 100) / 100,
                  " beyond the door's outer face; it must reach ", kDoorReach));
     float frontDepth = alongX ? door.front.y : door.front.x;
-    float outerFace = room.Outward() < 0 ? (alongX ? obstacle.y : obstacle.x) : (alongX ? obstacle.Max().y : obstacle.Max().x);
+    float outerFace = room.Outward() < 0 ? (alongX ? obstacle.y : obstacle.x)
+                                         : (alongX ? obstacle.Max().y : obstacle.Max().x);
     if ((frontDepth - outerFace) * room.Outward() <= 0)
         fail(Str("door front point ", Show(door.front), " is not beyond the door's outer face"));
-    if (room.collider.Contains(door.front)) fail(Str("door front point ", Show(door.front), " is inside the room"));
-    if (!IsWalkable(door.front)) fail(Str("door front point ", Show(door.front), " is not on walkable floor"));
+    if (room.collider.Contains(door.front))
+        fail(Str("door front point ", Show(door.front), " is inside the room"));
+    if (!IsWalkable(door.front))
+        fail(Str("door front point ", Show(door.front), " is not on walkable floor"));
     if (room.collider.Overlaps(approach))
         fail(Str("collider ", Show(room.collider), " reaches the door's outer approach ", Show(approach)));
 
@@ -324,12 +342,15 @@ std::string LevelLayout::HouseFileOfLevel(int level) {
         // Only file names: the house files live next to levels.json.
         if (house.empty() || house.find('/') != std::string::npos || house.find('\\') != std::string::npos ||
             house.find("..") != std::string::npos)
-            throw LevelLayoutError(Str(kLevelsFile, ": night ", level, ": \"", house, "\" is not a house file name"));
+            throw LevelLayoutError(
+                Str(kLevelsFile, ": night ", level, ": \"", house, "\" is not a house file name"));
         return "levels/" + house;
     }
     throw LevelLayoutError(Str(kLevelsFile, ": no house for night ", level));
 }
 
-LevelLayout LevelLayout::ForLevel(int level) { return Load(HouseFileOfLevel(level)); }
+LevelLayout LevelLayout::ForLevel(int level) {
+    return Load(HouseFileOfLevel(level));
+}
 
 }  // namespace nk

@@ -26,6 +26,19 @@ namespace nk {
 //   outside every room;
 // - a camera start over the floor with a positive size.
 // Walkable floor is floor at least the agents' radius (0.3) from every wall.
+//
+// The file, in world units (rectangles are [x, y, width, height] from their lower-left corner,
+// points [x, y]):
+//   { "name": "Cottage", "size": [w, h], "tileSize": 1,
+//     "camera": {"position": [x, y], "size": 10},
+//     "floor": [rect, ...], "walls": [rect, ...],
+//     "rooms": [{ "number": 1, "collider": rect, "intoRoom": rect,
+//                 "bed": {"position": p, "size": [w, h]},
+//                 "door": {"position": p, "size": [w, h], "trigger": rect, "front": p},
+//                 "tiles": [p, ...] }, ...],
+//     "spawners": [{"position": p, "radius": r}, ...],
+//     "respawnSurvivalist": p, "respawnBoss": p }
+// A door's position and size are its obstacle's, which fills the gap left in the walls.
 class LevelLayout {
 public:
     struct Bed {
@@ -37,7 +50,7 @@ public:
         Vector2 position;  // the centre of its obstacle
         Vector2 size;      // the obstacle that closes the doorway
         Rect2D trigger;
-        Vector2 front;     // in front of the door, outside the room
+        Vector2 front;  // in front of the door, outside the room
         Rect2D Obstacle() const { return Rect2D::FromCenter(position, size); }
         // The door lies in a wall along x (it is wider than deep).
         bool AlongX() const { return size.x >= size.y; }

@@ -1,9 +1,19 @@
 #include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/ui/CheckEnableAudio.h"
+#include "game/ui/UIBuilder.h"
 
 namespace nk {
 namespace {
 
-const SceneRegistration menuScene{"Menu", [] { GameObject::Create("Menu"); }};
+const SceneRegistration menuScene{"Menu", [] {
+    GameObject::Create("Audio")->AddComponent<CheckEnableAudio>();
+    GameObject* root = Canvas::CreateRoot();
+    GameObject& title = UIBuilder::Panel(*root, "Title", {0, 500}, {900, 300});
+    UIBuilder::Label(title, "LabelTitle", "Nightkeep", 110, {0, 20}, {860, 160}, UIBuilder::TitleColor);
+    UIBuilder::Label(title, "LabelSubtitle", "a night in a house of rooms", 44, {0, -90}, {860, 70});
+}};
 
 }  // namespace
 }  // namespace nk

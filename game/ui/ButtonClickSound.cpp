@@ -9,14 +9,17 @@
 
 namespace nk {
 
-const TemplateRegistration ButtonClickSound::_template{TemplatePath, [](GameObject& root) {
-    auto& source = root.AddComponent<AudioSource>();
-    source.SetOutputMixer(GameAudio::MixerSounds());
-    source.SetClip(GameAudio::Click());
-    root.AddComponent<ButtonClickSound>()._audioSource = &source;
-}};
+const TemplateRegistration ButtonClickSound::_template{
+    TemplatePath, [](GameObject& root) {
+        auto& source = root.AddComponent<AudioSource>();
+        source.SetOutputMixer(GameAudio::MixerSounds());
+        source.SetClip(GameAudio::Click());
+        root.AddComponent<ButtonClickSound>()._audioSource = &source;
+    }};
 
-void ButtonClickSound::Awake() { DontDestroyOnLoad(&gameObject()); }
+void ButtonClickSound::Awake() {
+    DontDestroyOnLoad(&gameObject());
+}
 
 void ButtonClickSound::Update() {
     if (!Input::GetMouseButtonDown(0)) return;

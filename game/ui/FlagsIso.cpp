@@ -13,7 +13,8 @@ std::vector<std::string> FlagsIso::ReadFlagNames() {
     std::vector<std::string> names;
     const std::string extension = kPictureExtension;
     for (const auto& file : Resources::ListAssets(ImagesFolder)) {
-        if (file.size() <= extension.size() || file.compare(file.size() - extension.size(), extension.size(), extension) != 0)
+        if (file.size() <= extension.size() ||
+            file.compare(file.size() - extension.size(), extension.size(), extension) != 0)
             continue;
         names.push_back(file.substr(0, file.size() - extension.size()));
     }

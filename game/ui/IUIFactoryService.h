@@ -63,7 +63,8 @@ public:
     virtual void ShowSimpleMessage(const std::string& message) = 0;
     virtual Joystick* CreateJoystickBoss() = 0;
     virtual GameObject* CreateLoadingBalancePanel() = 0;
-    virtual void CreateSurvivalistIconGC(Survivalist& survivalist, SurvivalistIconGroup& survivalistIconGroup) = 0;
+    virtual void CreateSurvivalistIconGC(Survivalist& survivalist,
+                                         SurvivalistIconGroup& survivalistIconGroup) = 0;
     virtual BossIconGroup* CreateBossIconGroup() = 0;
     virtual Timer* CreateTimerEndGame(int seconds) = 0;
     virtual ButtonActivateBooster* CreateActivateBossBusterButton(const ActiveStateBoosterBossData& data,
@@ -73,16 +74,20 @@ public:
         TypeBoosterLevelBoss typeBooster, std::function<void()> actionBooster,
         const ActiveStateBoosterBossData& activateStateData, int numberLevel) = 0;
     virtual void CreateWindowSwitchLevelBooster(
-        Boss& mineBoss, const std::map<TypeBoosterLevelBoss, std::shared_ptr<BoosterLevelBoss>>& boosters) = 0;
-    virtual void CreateButtonSwitchCharacter(TypeCharacter typeCharacter, int numberCharacter, Transform& parent) = 0;
+        Boss& mineBoss,
+        const std::map<TypeBoosterLevelBoss, std::shared_ptr<BoosterLevelBoss>>& boosters) = 0;
+    virtual void CreateButtonSwitchCharacter(TypeCharacter typeCharacter, int numberCharacter,
+                                             Transform& parent) = 0;
     virtual void ShowMatchingWindow() = 0;
     virtual void CreateSelectLevelPanel() = 0;
-    virtual void CreateWinLosePanel(bool isWinner, TypeCharacter type, int collectedNumberMemon, int countMemons) = 0;
+    virtual void CreateWinLosePanel(bool isWinner, TypeCharacter type, int collectedNumberMemon,
+                                    int countMemons) = 0;
     virtual void CreateWindowFlyingGift(const FlyingGiftData& flyingGiftData) = 0;
     virtual void CreateWindowCollectedFlyingGift(const FlyingGiftData& flyingGiftData) = 0;
     virtual FlyingGiftArea* CreateFlyingGiftArea() = 0;
     virtual void CreateShowDoorRecoveryWindow(Door& door) = 0;
-    virtual void ShowNotEnoughCurrencyWindow(TypeCurrency typeEnough, int hasCountCurrency, int targetCountCurrency) = 0;
+    virtual void ShowNotEnoughCurrencyWindow(TypeCurrency typeEnough, int hasCountCurrency,
+                                             int targetCountCurrency) = 0;
     virtual void ShowBuyTalentWindow(int numberTalent, ButtonTalent& buttonTalent) = 0;
     virtual ButtonTalent* CreateTalentButton(const ButtonTalentData& buttonTalentData, Transform& parent) = 0;
     virtual void CreateTalentNightInWindow(int numberNight, Transform& transform) = 0;
@@ -98,11 +103,13 @@ public:
     virtual void ShowSimpleAdsWindow() = 0;
     virtual void ShowShopWindow(bool isOnlyOffers) = 0;
     virtual void ShowSettingsWindow() = 0;
-    virtual void ShowWheelFortuneCollectedWindow(const std::string& icon, int count, const std::string& iconBoss) = 0;
+    virtual void ShowWheelFortuneCollectedWindow(const std::string& icon, int count,
+                                                 const std::string& iconBoss) = 0;
     virtual void ShowShopAttemptsWindow() = 0;
     virtual void ShowReviewWindow() = 0;
     virtual void ShowFirstWinReward(int countRubies) = 0;
-    virtual void ShowWindowActivateBoosterPaid(bool isAds, int priceRubies, const TranslateObjectData& dataTranslate,
+    virtual void ShowWindowActivateBoosterPaid(bool isAds, int priceRubies,
+                                               const TranslateObjectData& dataTranslate,
                                                std::function<void()> activateBooster,
                                                const std::string& iconBooster) = 0;
     virtual void CreateBoosterVampirism(Survivalist& mineSurvivalist) = 0;
@@ -116,7 +123,8 @@ public:
     virtual void ShowSendMemonWindow(const std::string& imageSprite) = 0;
     virtual void ShowInformationWindow(const std::string& text) = 0;
     // The third argument is not used: the hand goes under the first memon.
-    virtual GameObject* CreateMemonTutorialHand(RectTransform& memon1, RectTransform& memon2, Transform* parent) = 0;
+    virtual GameObject* CreateMemonTutorialHand(RectTransform& memon1, RectTransform& memon2,
+                                                Transform* parent) = 0;
     virtual void ShowMergeBottleWindow(BottleMemon& bottleMemon1, BottleMemon& bottleMemon2) = 0;
     virtual void ShowNotReadyMergeWindow(TypeNotReadyMerge type) = 0;
     virtual void ShowSendFeedbackWindow() = 0;
@@ -152,8 +160,10 @@ private:
     template <typename T>
     static T* ComponentOf(GameObject* object, const std::string& path) {
         T* component = object->GetComponentInChildren<T>(true);
-        if (!component)
+        if (!component) {
+            Destroy(object);
             throw std::runtime_error("the template \"" + path + "\" has no component " + typeid(T).name());
+        }
         return component;
     }
 };

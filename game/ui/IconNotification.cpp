@@ -5,7 +5,9 @@
 
 namespace nk {
 
-void IconNotification::Awake() { _baseScale = transform().LocalScale(); }
+void IconNotification::Awake() {
+    _baseScale = transform().LocalScale();
+}
 
 void IconNotification::OnEnable() {
     _pulse.Kill();
@@ -15,6 +17,8 @@ void IconNotification::OnEnable() {
                  .SetLoops(-1, LoopType::Yoyo);
 }
 
-void IconNotification::OnDisable() { _pulse.Kill(); }
+void IconNotification::OnDisable() {
+    _pulse.Kill();
+}
 
 }  // namespace nk

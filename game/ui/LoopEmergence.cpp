@@ -16,7 +16,9 @@ void LoopEmergence::Awake() {
 void LoopEmergence::StartLoop() {
     if (_loop.IsActive() || !_spriteRenderer) return;
     SetAlpha(0);
-    _loop = Tweens::Fade(*_spriteRenderer, _maxAlpha, _duration).SetEase(Ease::InOutFlash).SetLoops(-1, LoopType::Yoyo);
+    _loop = Tweens::Fade(*_spriteRenderer, _maxAlpha, _duration)
+                .SetEase(Ease::InOutFlash)
+                .SetLoops(-1, LoopType::Yoyo);
 }
 
 void LoopEmergence::StopLoop() {

@@ -10,7 +10,8 @@ class SpriteRenderer;
 // A world sprite that blinks in and out while its loop runs (the plus of a free floor tile).
 class LoopEmergence final : public Component {
 public:
-    explicit LoopEmergence(SpriteRenderer* spriteRenderer = nullptr, float maxAlpha = 1.0f, float duration = 0.4f);
+    explicit LoopEmergence(SpriteRenderer* spriteRenderer = nullptr, float maxAlpha = 1.0f,
+                           float duration = 0.4f);
 
     void Awake() override;
     // Does nothing while the loop runs.

@@ -11,8 +11,8 @@
 
 namespace nk {
 
-void PlaceholderWindow::Build(GameObject& root, PlaceholderWindow& placeholder, const std::string& templatePath,
-                              Shape shape) {
+void PlaceholderWindow::Build(GameObject& root, PlaceholderWindow& placeholder,
+                              const std::string& templatePath, Shape shape) {
     placeholder._templatePath = templatePath;
     GameObject* panel = nullptr;
     Vector2 size;
@@ -44,7 +44,8 @@ void PlaceholderWindow::Register(const std::string& templatePath, Shape shape) {
     });
 }
 
-void PlaceholderWindow::Record(std::string method, std::vector<std::string> args, std::vector<const void*> objects) {
+void PlaceholderWindow::Record(std::string method, std::vector<std::string> args,
+                               std::vector<const void*> objects) {
     _calls.push_back({std::move(method), std::move(args), std::move(objects), {}});
 }
 

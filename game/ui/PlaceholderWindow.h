@@ -20,8 +20,8 @@ public:
 
     struct Call {
         std::string Method;
-        std::vector<std::string> Args;      // the values, as text
-        std::vector<const void*> Objects;   // the objects passed by reference, by identity
+        std::vector<std::string> Args;               // the values, as text
+        std::vector<const void*> Objects;            // the objects passed by reference, by identity
         std::vector<std::function<void()>> Actions;  // the callbacks passed
     };
 
@@ -30,12 +30,14 @@ public:
     WindowBase* GetWindowBase() const { return _windowBase.Get(); }
 
     // Builds the stand-in layout around the component on root.
-    static void Build(GameObject& root, PlaceholderWindow& placeholder, const std::string& templatePath, Shape shape);
+    static void Build(GameObject& root, PlaceholderWindow& placeholder, const std::string& templatePath,
+                      Shape shape);
     // Registers a template made of nothing but a stand-in (for paths whose callers come later).
     static void Register(const std::string& templatePath, Shape shape);
 
 protected:
-    void Record(std::string method, std::vector<std::string> args = {}, std::vector<const void*> objects = {});
+    void Record(std::string method, std::vector<std::string> args = {},
+                std::vector<const void*> objects = {});
     // Adds a callback to the last recorded call.
     void RecordAction(std::function<void()> action);
     static std::string Text(bool value) { return value ? "true" : "false"; }

@@ -13,7 +13,8 @@ ProgressBar::ProgressBar(Image* fillImage, Text* countProgressText)
 void ProgressBar::OnUpdate(const IntProgressBarData& progressData) {
     float fill = progressData.MaxProgress == 0
                      ? 0.0f
-                     : static_cast<float>(static_cast<double>(progressData.CurrentProgress) / progressData.MaxProgress);
+                     : static_cast<float>(static_cast<double>(progressData.CurrentProgress) /
+                                          progressData.MaxProgress);
     if (_fillImage) _fillImage->SetFillAmount(fill);
     if (_countProgressText)
         _countProgressText->SetText(std::to_string(progressData.CurrentProgress) + "/" +

@@ -18,7 +18,9 @@ void Rays::Awake() {
                  .SetEase(Ease::InOutSine)
                  .SetLoops(-1, LoopType::Yoyo);
     if (_imageRays)
-        _fade = Tweens::Fade(*_imageRays, FadeAlpha, FadeSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+        _fade = Tweens::Fade(*_imageRays, FadeAlpha, FadeSeconds)
+                    .SetEase(Ease::InOutSine)
+                    .SetLoops(-1, LoopType::Yoyo);
 }
 
 }  // namespace nk

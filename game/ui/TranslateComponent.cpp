@@ -9,7 +9,9 @@
 
 namespace nk {
 
-void TranslateComponent::InjectFrom(Container& container) { Construct(container.Resolve<ITranslateService>()); }
+void TranslateComponent::InjectFrom(Container& container) {
+    Construct(container.Resolve<ITranslateService>());
+}
 
 void TranslateComponent::Construct(std::shared_ptr<ITranslateService> translateService) {
     _translateService = std::move(translateService);
@@ -18,12 +20,15 @@ void TranslateComponent::Construct(std::shared_ptr<ITranslateService> translateS
 void TranslateComponent::Awake() {
     _label = gameObject().GetComponent<Text>();
     if (!_label) throw std::logic_error("TranslateComponent needs a label on its object");
-    if (!_translateService) throw std::logic_error("TranslateComponent needs the translation service (inject it)");
+    if (!_translateService)
+        throw std::logic_error("TranslateComponent needs the translation service (inject it)");
     Refresh();
     _changedLanguage = _translateService->ChangedLanguage.Subscribe([this](SystemLanguage) { Refresh(); });
 }
 
-void TranslateComponent::OnDestroy() { _changedLanguage.Dispose(); }
+void TranslateComponent::OnDestroy() {
+    _changedLanguage.Dispose();
+}
 
 void TranslateComponent::Refresh() {
     if (_label) _label->SetText(_translateService->GetTranslate(_id));

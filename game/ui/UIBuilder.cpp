@@ -64,8 +64,8 @@ Text& UIBuilder::TranslatedLabel(GameObject& parent, const std::string& name, in
     return label;
 }
 
-Button& UIBuilder::TextButton(GameObject& parent, const std::string& name, const std::string& caption, int textId,
-                              Vector2 position, Vector2 size, Color color) {
+Button& UIBuilder::TextButton(GameObject& parent, const std::string& name, const std::string& caption,
+                              int textId, Vector2 position, Vector2 size, Color color) {
     auto& object = parent.AddChild(name);
     Place(object, position, size);
     object.AddComponent<Image>("ui_button", color);
@@ -83,8 +83,8 @@ Button& UIBuilder::CloseButton(GameObject& panel, Vector2 panelSize) {
     return TextButton(panel, "ButtonClose", "X", 0, corner, {96, 96}, CloseColor);
 }
 
-Image& UIBuilder::Icon(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 position,
-                       Vector2 size) {
+Image& UIBuilder::Icon(GameObject& parent, const std::string& name, const std::string& sprite,
+                       Vector2 position, Vector2 size) {
     auto& object = parent.AddChild(name);
     Place(object, position, size);
     auto& image = object.AddComponent<Image>(sprite);

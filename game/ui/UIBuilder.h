@@ -41,12 +41,12 @@ public:
     static Text& TranslatedLabel(GameObject& parent, const std::string& name, int textId, float fontSize,
                                  Vector2 position, Vector2 size, Color color = TitleColor);
     // A button with a label; a textId of 0 leaves the caption as given.
-    static Button& TextButton(GameObject& parent, const std::string& name, const std::string& caption, int textId,
-                              Vector2 position, Vector2 size, Color color = ConfirmColor);
+    static Button& TextButton(GameObject& parent, const std::string& name, const std::string& caption,
+                              int textId, Vector2 position, Vector2 size, Color color = ConfirmColor);
     // The round close button in a panel's upper right corner.
     static Button& CloseButton(GameObject& panel, Vector2 panelSize);
-    static Image& Icon(GameObject& parent, const std::string& name, const std::string& sprite, Vector2 position,
-                       Vector2 size);
+    static Image& Icon(GameObject& parent, const std::string& name, const std::string& sprite,
+                       Vector2 position, Vector2 size);
 };
 
 }  // namespace nk

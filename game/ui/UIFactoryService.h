@@ -67,7 +67,8 @@ public:
     static constexpr const char* FirstWinRewardWindowPath = "FirstWinRewardWindow";
     static constexpr const char* ActivateBoosterSurvPaidWindowPath = "ActivateBoosterSurvPaidWindow";
     static constexpr const char* BoosterPaidVampirismButtonPath = "GamePlay/UI/BoosterPaidVampirismButton";
-    static constexpr const char* BoosterPaidDemonPatronButtonPath = "GamePlay/UI/BoosterPaidDemonPatronButton";
+    static constexpr const char* BoosterPaidDemonPatronButtonPath =
+        "GamePlay/UI/BoosterPaidDemonPatronButton";
     static constexpr const char* WindowExitTutorialPath = "WindowExitTutorial";
     static constexpr const char* ButtonExitTutorialPath = "ButtonExitTutorial";
     static constexpr const char* MemonsFactoryWindowPath = "MemonsFactoryWindow";
@@ -89,7 +90,8 @@ public:
     static constexpr const char* LayerTagPrefix = "LayerRootUI_";
 
     UIFactoryService(std::shared_ptr<IStaticDataService> staticDataService, Container& container,
-                     std::shared_ptr<IInputService> inputService, std::shared_ptr<IPreGameCoreService> preGameCoreService,
+                     std::shared_ptr<IInputService> inputService,
+                     std::shared_ptr<IPreGameCoreService> preGameCoreService,
                      std::shared_ptr<IStatsService> statsService);
     ~UIFactoryService() override;
 
@@ -105,27 +107,31 @@ public:
     void ShowSimpleMessage(const std::string& message) override;
     Joystick* CreateJoystickBoss() override;
     GameObject* CreateLoadingBalancePanel() override;
-    void CreateSurvivalistIconGC(Survivalist& survivalist, SurvivalistIconGroup& survivalistIconGroup) override;
+    void CreateSurvivalistIconGC(Survivalist& survivalist,
+                                 SurvivalistIconGroup& survivalistIconGroup) override;
     BossIconGroup* CreateBossIconGroup() override;
     Timer* CreateTimerEndGame(int seconds) override;
     ButtonActivateBooster* CreateActivateBossBusterButton(const ActiveStateBoosterBossData& data,
                                                           std::function<void()> actionBooster,
                                                           const std::string& iconBooster) override;
-    ButtonActivateBooster* CreateButtonActiveBoosterLevelBoss(TypeBoosterLevelBoss typeBooster,
-                                                              std::function<void()> actionBooster,
-                                                              const ActiveStateBoosterBossData& activateStateData,
-                                                              int numberLevel) override;
+    ButtonActivateBooster* CreateButtonActiveBoosterLevelBoss(
+        TypeBoosterLevelBoss typeBooster, std::function<void()> actionBooster,
+        const ActiveStateBoosterBossData& activateStateData, int numberLevel) override;
     void CreateWindowSwitchLevelBooster(
-        Boss& mineBoss, const std::map<TypeBoosterLevelBoss, std::shared_ptr<BoosterLevelBoss>>& boosters) override;
-    void CreateButtonSwitchCharacter(TypeCharacter typeCharacter, int numberCharacter, Transform& parent) override;
+        Boss& mineBoss,
+        const std::map<TypeBoosterLevelBoss, std::shared_ptr<BoosterLevelBoss>>& boosters) override;
+    void CreateButtonSwitchCharacter(TypeCharacter typeCharacter, int numberCharacter,
+                                     Transform& parent) override;
     void ShowMatchingWindow() override;
     void CreateSelectLevelPanel() override;
-    void CreateWinLosePanel(bool isWinner, TypeCharacter type, int collectedNumberMemon, int countMemons) override;
+    void CreateWinLosePanel(bool isWinner, TypeCharacter type, int collectedNumberMemon,
+                            int countMemons) override;
     void CreateWindowFlyingGift(const FlyingGiftData& flyingGiftData) override;
     void CreateWindowCollectedFlyingGift(const FlyingGiftData& flyingGiftData) override;
     FlyingGiftArea* CreateFlyingGiftArea() override;
     void CreateShowDoorRecoveryWindow(Door& door) override;
-    void ShowNotEnoughCurrencyWindow(TypeCurrency typeEnough, int hasCountCurrency, int targetCountCurrency) override;
+    void ShowNotEnoughCurrencyWindow(TypeCurrency typeEnough, int hasCountCurrency,
+                                     int targetCountCurrency) override;
     void ShowBuyTalentWindow(int numberTalent, ButtonTalent& buttonTalent) override;
     ButtonTalent* CreateTalentButton(const ButtonTalentData& buttonTalentData, Transform& parent) override;
     void CreateTalentNightInWindow(int numberNight, Transform& transform) override;
@@ -141,22 +147,26 @@ public:
     void ShowSimpleAdsWindow() override;
     void ShowShopWindow(bool isOnlyOffers) override;
     void ShowSettingsWindow() override;
-    void ShowWheelFortuneCollectedWindow(const std::string& icon, int count, const std::string& iconBoss) override;
+    void ShowWheelFortuneCollectedWindow(const std::string& icon, int count,
+                                         const std::string& iconBoss) override;
     void ShowShopAttemptsWindow() override;
     void ShowReviewWindow() override;
     void ShowFirstWinReward(int countRubies) override;
     void ShowWindowActivateBoosterPaid(bool isAds, int priceRubies, const TranslateObjectData& dataTranslate,
-                                       std::function<void()> activateBooster, const std::string& iconBooster) override;
+                                       std::function<void()> activateBooster,
+                                       const std::string& iconBooster) override;
     void CreateBoosterVampirism(Survivalist& mineSurvivalist) override;
     void CreateBoosterDemonPatron(Survivalist& mineSurvivalist) override;
     void ShowWindowExitTutorial() override;
     void CreateExitButtonTutorial() override;
     void ShowMemonsFactoryWindow() override;
-    void ShowMergeMemonWindow(MemonInFactoryWindow& memonInFactoryWindow, MemonInFactoryWindow& targetComponent) override;
+    void ShowMergeMemonWindow(MemonInFactoryWindow& memonInFactoryWindow,
+                              MemonInFactoryWindow& targetComponent) override;
     void ShowMemonBottleWindow(BottleMemon& bottleMemon) override;
     void ShowSendMemonWindow(const std::string& imageSprite) override;
     void ShowInformationWindow(const std::string& text) override;
-    GameObject* CreateMemonTutorialHand(RectTransform& memon1, RectTransform& memon2, Transform* parent) override;
+    GameObject* CreateMemonTutorialHand(RectTransform& memon1, RectTransform& memon2,
+                                        Transform* parent) override;
     void ShowMergeBottleWindow(BottleMemon& bottleMemon1, BottleMemon& bottleMemon2) override;
     void ShowNotReadyMergeWindow(TypeNotReadyMerge type) override;
     void ShowSendFeedbackWindow() override;
@@ -167,7 +177,8 @@ public:
     void ShowSelectTeamCombat() override;
     Transform& GetLayerUI(PriorityIndexUI priorityIndexUI) override;
     void MoveToLayer(Transform& transform, PriorityIndexUI priorityIndexUI) override;
-    MessageWithTitleWindow* ShowMessageWindow(const std::string& titleText, const std::string& descriptionText) override;
+    MessageWithTitleWindow* ShowMessageWindow(const std::string& titleText,
+                                              const std::string& descriptionText) override;
     GameObject* InstGoOnLayer(const std::string& resourcesPath, PriorityIndexUI priorityIndexUI) override;
     GameObject* InstGoUnder(const std::string& resourcesPath, Transform& parent) override;
 

@@ -18,9 +18,13 @@ void WindowBase::OnEnable() {
     _fade = Tweens::Fade(*_canvasGroup, 1, _durationEmerging).SetUnscaledTime();
 }
 
-void WindowBase::SetCanvasGroup(CanvasGroup* canvasGroup) { _canvasGroup = canvasGroup; }
+void WindowBase::SetCanvasGroup(CanvasGroup* canvasGroup) {
+    _canvasGroup = canvasGroup;
+}
 
-void WindowBase::Show() { gameObject().SetActive(true); }
+void WindowBase::Show() {
+    gameObject().SetActive(true);
+}
 
 void WindowBase::Close() {
     if (_closing) return;
@@ -31,20 +35,26 @@ void WindowBase::Close() {
     FadeOut(true);
 }
 
-void WindowBase::Hide() { FadeOut(false); }
+void WindowBase::Hide() {
+    FadeOut(false);
+}
 
 void WindowBase::FadeOut(bool destroy) {
     _fade.Kill();
     if (!_canvasGroup) {
-        if (destroy) Destroy(&gameObject());
-        else gameObject().SetActive(false);
+        if (destroy)
+            Destroy(&gameObject());
+        else
+            gameObject().SetActive(false);
         return;
     }
     Ref<GameObject> window(gameObject());
     _fade = Tweens::Fade(*_canvasGroup, 0, _durationEmerging).SetUnscaledTime().OnComplete([window, destroy] {
         if (!window) return;
-        if (destroy) Destroy(window.Get());
-        else window->SetActive(false);
+        if (destroy)
+            Destroy(window.Get());
+        else
+            window->SetActive(false);
     });
 }
 

@@ -15,7 +15,8 @@ class WindowBase final : public Component {
 public:
     static constexpr float DefaultDurationEmerging = 0.2f;
 
-    explicit WindowBase(float durationEmerging = DefaultDurationEmerging) : _durationEmerging(durationEmerging) {}
+    explicit WindowBase(float durationEmerging = DefaultDurationEmerging)
+        : _durationEmerging(durationEmerging) {}
 
     // Raised once, at the start of Close, while the window still exists.
     Event<> Closed;

@@ -100,7 +100,9 @@ bool SdlAudioOutput::Install() {
     return true;
 }
 
-void SdlAudioOutput::Uninstall() { AudioDevice::SetOutput(nullptr); }
+void SdlAudioOutput::Uninstall() {
+    AudioDevice::SetOutput(nullptr);
+}
 
 void SdlAudioOutput::Start(const AudioVoice& voice) {
     if (!voice.Clip || voice.Clip->Samples().empty()) return;

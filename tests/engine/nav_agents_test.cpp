@@ -23,8 +23,12 @@ protected:
         surface = &house->AddComponent<NavMeshSurface>();
         surface->AddFloor({0, 0, 20, 10});
         const float t = 0.4f;
-        surface->SetWalls({{0, 0, 20, t}, {0, 10 - t, 20, t}, {0, 0, t, 10}, {20 - t, 0, t, 10},
-                           {0, 5, 9, t}, {10.4f, 5, 9.6f, t}});
+        surface->SetWalls({{0, 0, 20, t},
+                           {0, 10 - t, 20, t},
+                           {0, 0, t, 10},
+                           {20 - t, 0, t, 10},
+                           {0, 5, 9, t},
+                           {10.4f, 5, 9.6f, t}});
         auto& door = house->AddChild("Door");
         door.transform().SetPosition(Vector2{9.7f, 5.2f});
         obstacle = &NavMeshObstacle::AddBox(door, {1.6f, 0.6f});

@@ -18,9 +18,11 @@ class ContactJournal {
 public:
     void Watch(Collider2D& collider) {
         std::string self = collider.gameObject().Name();
-        collider.TriggerEnter.Subscribe([this, self](Collider2D& o) { lines.push_back(self + "+" + o.gameObject().Name()); })
+        collider.TriggerEnter
+            .Subscribe([this, self](Collider2D& o) { lines.push_back(self + "+" + o.gameObject().Name()); })
             .AddTo(collider);
-        collider.TriggerExit.Subscribe([this, self](Collider2D& o) { lines.push_back(self + "-" + o.gameObject().Name()); })
+        collider.TriggerExit
+            .Subscribe([this, self](Collider2D& o) { lines.push_back(self + "-" + o.gameObject().Name()); })
             .AddTo(collider);
     }
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
@@ -167,7 +169,9 @@ public:
         _lines.push_back("handler+" + other.gameObject().Name());
         gameObject().GetComponent<Collider2D>()->SetEnabled(false);
     }
-    void OnTriggerExit2D(Collider2D& other) override { _lines.push_back("handler-" + other.gameObject().Name()); }
+    void OnTriggerExit2D(Collider2D& other) override {
+        _lines.push_back("handler-" + other.gameObject().Name());
+    }
 
 private:
     std::vector<std::string>& _lines;
@@ -247,15 +251,18 @@ TEST(Shapes, OverlapCases) {
         {"circles apart", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({2.5f, 0}, 1), false},
         {"circles touching only", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({2, 0}, 1), false},
         {"circles overlapping", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({1.9f, 0}, 1), true},
-        {"circle near a box corner", Shape2D::Circle({1.6f, 1.6f}, 0.8f), Shape2D::Box({0, 0}, {1, 1}), false},
+        {"circle near a box corner", Shape2D::Circle({1.6f, 1.6f}, 0.8f), Shape2D::Box({0, 0}, {1, 1}),
+         false},
         {"circle on a box side", Shape2D::Circle({1.5f, 0}, 0.6f), Shape2D::Box({0, 0}, {1, 1}), true},
         {"circle inside a box", Shape2D::Circle({0.2f, 0}, 0.1f), Shape2D::Box({0, 0}, {1, 1}), true},
         {"boxes sharing an edge", Shape2D::Box({0, 0}, {1, 1}), Shape2D::Box({2, 0}, {1, 1}), false},
         {"boxes overlapping", Shape2D::Box({0, 0}, {1, 1}), Shape2D::Box({1.9f, 0.5f}, {1, 1}), true},
         // A diamond whose corner would reach an unturned box's bounds but not the box itself.
-        {"turned box short of a box", Shape2D::Box({2.3f, 2.3f}, {1, 1}, 45), Shape2D::Box({0, 0}, {1, 1}), false},
+        {"turned box short of a box", Shape2D::Box({2.3f, 2.3f}, {1, 1}, 45), Shape2D::Box({0, 0}, {1, 1}),
+         false},
         {"turned box into a box", Shape2D::Box({2.3f, 0}, {1, 1}, 45), Shape2D::Box({0, 0}, {1, 1}), true},
-        {"circle by a turned box's bounds", Shape2D::Circle({1.3f, 1.3f}, 0.3f), Shape2D::Box({0, 0}, {1, 1}, 45), false},
+        {"circle by a turned box's bounds", Shape2D::Circle({1.3f, 1.3f}, 0.3f),
+         Shape2D::Box({0, 0}, {1, 1}, 45), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a.Overlaps(c.b), c.overlaps) << c.name;

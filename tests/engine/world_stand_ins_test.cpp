@@ -15,7 +15,8 @@ namespace {
 TEST(SkeletonAnimationStandIn, PlaysByNameLoopingOrOnceOnGameTime) {
     GameHarness game;
     auto* go = GameObject::Create("Survivalist");
-    auto& sprite = go->AddChild("Display").AddComponent<SpriteRenderer>("draco", Vector2{1, 1}, Color::White());
+    auto& sprite =
+        go->AddChild("Display").AddComponent<SpriteRenderer>("draco", Vector2{1, 1}, Color::White());
     auto& skeleton = go->AddComponent<SkeletonAnimation>();
     skeleton.SetDuration("run", 0.5f);
     skeleton.SetAnimation(0, "run", true);

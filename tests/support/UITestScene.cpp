@@ -67,7 +67,7 @@ void Build() {
         Vector2 at, size;
         int order;
     } sprites[] = {
-        {"floor_tiles", {0, -3.6f}, {6, 1.6f}, 0},
+        {"floor_tiles", {0, -3.6f}, {5.2f, 1.6f}, 0},
         {"bed", {-1.8f, -3.6f}, {1.6f, 1}, 1},
         {"door", {1.9f, -3.5f}, {0.9f, 1.4f}, 1},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match/boosters/ActiveStateBoosterBossData.h"
 #include "game/match/ui/ButtonActivateBooster.h"
 
@@ -20,6 +21,9 @@ ButtonActivateBooster* PanelBoosterLevelBoss::CreateActivateButton(
            {&activateStateData});
     RecordAction(actionBooster);
     GameObject* button = Resources::Instantiate(ButtonActivateBooster::TemplatePath, &transform());
+    // one row below the panel per button, clear of the panel's own close button
+    if (auto* rect = button->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition({0, -190.0f * static_cast<float>(transform().ChildCount() - 2)});
     auto* component = button->GetComponent<ButtonActivateBooster>();
     component->Run(activateStateData, std::move(actionBooster), activateStateData.Sprite);
     return component;

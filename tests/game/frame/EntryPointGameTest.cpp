@@ -4,12 +4,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/StubHttpClient.h"
 #include "game/data/IGlobalTimeService.h"
-#include "game/data/LoaderGlobalTime.h"
 #include "game/data/ISettingsService.h"
 #include "game/data/IStaticDataService.h"
 #include "game/data/IStatsService.h"
 #include "game/data/ITranslateService.h"
 #include "game/data/LoadSaveService.h"
+#include "game/data/LoaderGlobalTime.h"
 #include "game/data/SaveFileFormat.h"
 #include "game/data/UserDataJson.h"
 #include "game/economy/IAttemptsService.h"
@@ -37,6 +37,7 @@
 #include "game/online/LiederBoardServicePlaceholder.h"
 #include "game/online/RealtimeDatabaseServicePlaceholder.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/ui/IUIFactoryService.h"
 #include "support/GameApp.h"
 
 namespace nk {
@@ -58,6 +59,7 @@ TEST(Wiring, EveryServiceOfTheRunResolvesToOneInstance) {
     ExpectOneInstance<IRunnerCoroutine>(c, "IRunnerCoroutine");
     ExpectOneInstance<IStatsService>(c, "IStatsService");
     ExpectOneInstance<IShopService>(c, "IShopService");
+    ExpectOneInstance<IUIFactoryService>(c, "IUIFactoryService");
     ExpectOneInstance<IInputService>(c, "IInputService");
     ExpectOneInstance<IBoostersService>(c, "IBoostersService");
     ExpectOneInstance<IGameFactoryService>(c, "IGameFactoryService");
@@ -92,20 +94,16 @@ TEST(Wiring, AFirstStartWritesTheDefaultSaveFile) {
 }
 
 TEST(Wiring, TheSavedValuesAreInPlaceOnceTheContainerHasStarted) {
-    GameHarness previous;  // a data folder that already holds a save
+    GameHarness harness;  // a data folder that already holds a save
     UserData saved;
     saved.StatsUserData.CountRubies = 50;
     saved.StatsUserData.UserName = "Вера";
     test::WriteBytes(test::SavePath(), SaveFileFormat::Wrap(UserDataJson::Serialize(saved)));
-    auto folder = previous.DataDir();
 
-    // The app's own harness makes a new folder; point it at the filled one before installing.
-    Platform::SetDataDir(folder);
-    Engine engine;
-    auto container = EntryPointGame::Install(engine, {StubHttpClient::Offline()});
+    auto container = EntryPointGame::Install(harness.GetEngine(), {StubHttpClient::Offline()});
     EXPECT_EQ(container->Resolve<IStatsService>()->CountRubies(), 50);
     EXPECT_EQ(container->Resolve<IStatsService>()->UserName(), "Вера");
-    engine.SetContainer(nullptr);
+    harness.GetEngine().SetContainer(nullptr);
 }
 
 int framesCounted = 0;

@@ -23,21 +23,33 @@ using namespace std::chrono_literals;
 
 constexpr int64_t kServerTime = 1735689600;  // 2025-01-01 00:00:00 UTC
 constexpr int64_t kDeviceTime = 1700000000;  // 2023-11-14 22:13:20 UTC
+constexpr int64_t kFrameMicros = 20000;
 
-// The real client, noting when (in game time) each request starts and how it ends.
+// The real client, noting in game time when each request starts and when its answer is handed on.
+// Answers reach the clock only through Deliver, between frames, so the clock sees them at a known time.
 class NotingHttpClient final : public IHttpClient {
 public:
     std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds) override {
         startedAt.push_back(Engine::Current().TimeMicros());
-        auto request = _inner.Get(url, timeoutSeconds);
-        requests.push_back(request);
-        return request;
+        auto outer = std::make_shared<HttpRequest>();
+        _pending.emplace_back(_inner.Get(url, timeoutSeconds), outer);
+        requests.push_back(outer);
+        return outer;
     }
-    std::vector<int64_t> startedAt;
+    void Deliver() {
+        std::erase_if(_pending, [this](auto& pair) {
+            if (!pair.first->IsDone()) return false;
+            pair.second->Complete(pair.first->Response());
+            deliveredAt.push_back(Engine::Current().TimeMicros());
+            return true;
+        });
+    }
+    std::vector<int64_t> startedAt, deliveredAt;
     std::vector<std::shared_ptr<HttpRequest>> requests;
 
 private:
     CurlHttpClient _inner;
+    std::vector<std::pair<std::shared_ptr<HttpRequest>, std::shared_ptr<HttpRequest>>> _pending;
 };
 
 // A time server on 127.0.0.1; each request is answered by the current handler.
@@ -112,6 +124,7 @@ protected:
     void AdvanceUntil(const std::function<bool()>& done, double maxGameSeconds) {
         const int64_t end = harness.GetEngine().TimeMicros() + static_cast<int64_t>(maxGameSeconds * 1e6);
         while (!done() && harness.GetEngine().TimeMicros() < end) {
+            http->Deliver();
             harness.Frames(1);
             std::this_thread::sleep_for(200us);
         }
@@ -142,10 +155,11 @@ TEST_F(Clock, FiveFailedAttemptsHalfASecondApartThenNoClock) {
     ASSERT_EQ(http->startedAt.size(), 5u);
     EXPECT_EQ(server->Hits(), 5);
     EXPECT_EQ(http->startedAt[0] - start, 500000);
+    ASSERT_EQ(http->deliveredAt.size(), 5u);
     for (size_t i = 1; i < http->startedAt.size(); ++i) {
-        int64_t gap = http->startedAt[i] - http->startedAt[i - 1];
-        EXPECT_GE(gap, 500000) << i;
-        EXPECT_LT(gap, 1000000) << i;
+        // The clock sees an answer in the frame after it arrives and waits half a second of game time from
+        // there.
+        EXPECT_EQ(http->startedAt[i] - http->deliveredAt[i - 1], kFrameMicros + 500000) << i;
         EXPECT_EQ(http->requests[i - 1]->Response().result, HttpResponse::Result::HttpError);
     }
     EXPECT_FALSE(clock->IsCompleteLoaded());
@@ -188,9 +202,8 @@ TEST_F(Clock, AnAnswerOutsideThePlausibleYearsIsAFailedAnswer) {
     clock->LoadTime();
     WaitForLoaded();
     EXPECT_EQ(server->Hits(), 3);
-    EXPECT_EQ(clock->GetServerTimeUtcSeconds() -
-                  (harness.GetEngine().TimeMicros() / 1000000 - http->startedAt.back() / 1000000),
-              kServerTime);
+    const int64_t sinceAnswer = (harness.GetEngine().TimeMicros() - http->deliveredAt.back()) / 1000000;
+    EXPECT_NEAR(clock->GetServerTimeUtcSeconds() - sinceAnswer, kServerTime, 1);  // the 2025 answer
 }
 
 TEST_F(Clock, ABodyThatIsNoNumberEndsTheDownloadAtOnce) {

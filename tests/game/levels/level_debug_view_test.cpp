@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Core.h"
 #include "engine/driver/DriverHooks.h"
 #include "engine/ui/Screen.h"
@@ -35,8 +37,9 @@ TEST(LevelDebugViews, EachHouseIsDrawnWholeWithItsParts) {
         for (auto* sprite : GameObject::FindObjectsOfType<SpriteRenderer>()) {
             Vector2 half = sprite->WorldSize() * 0.5f;
             for (Vector2 corner : {half, -half, Vector2{half.x, -half.y}, Vector2{-half.x, half.y}}) {
-                // Turned a quarter: a local corner lands at the centre plus the corner turned.
-                Vector2 offset = sprite->transform().Rotation() == 90 ? Vector2{-corner.y, corner.x} : corner;
+                float r = sprite->transform().Rotation() * kDeg2Rad;
+                Vector2 offset{corner.x * std::cos(r) - corner.y * std::sin(r),
+                               corner.x * std::sin(r) + corner.y * std::cos(r)};
                 Vector2 screen = view.camera->WorldToScreen(sprite->transform().Position().XY() + offset);
                 EXPECT_GE(screen.x, -1) << sprite->gameObject().Path();
                 EXPECT_LE(screen.x, 541) << sprite->gameObject().Path();

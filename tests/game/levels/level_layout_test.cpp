@@ -51,42 +51,82 @@ TEST(LevelLayouts, ABrokenLayoutIsRefusedWithItsMessage) {
     const BrokenCase cases[] = {
         {"a gap in the numbers", [](Json& j) { j["rooms"][2]["number"] = 9; },
          "fixture.json: rooms: room numbers must run from 1 without gaps; 3 is missing"},
-        {"a number twice", [](Json& j) { j["rooms"][1]["number"] = 1; }, "rooms: room number 1 is used twice"},
+        {"a number twice", [](Json& j) { j["rooms"][1]["number"] = 1; },
+         "rooms: room number 1 is used twice"},
         {"too few rooms", [](Json& j) { j["rooms"].erase(5); }, "rooms: 5 rooms; a house needs at least 6"},
-        {"a bed outside its room", [](Json& j) { j["rooms"][0]["bed"]["position"] = {2, 2}; },
+        {"a bed outside its room",
+         [](Json& j) {
+             j["rooms"][0]["bed"]["position"] = {2, 2};
+         },
          "room 1: bed [1.4, 1.1, 1.2, 1.8] is not inside the room collider"},
         {"a door trigger that stops at the door",
-         [](Json& j) { j["rooms"][0]["door"]["trigger"] = {7.0, 8.7, 1.6, 0.7}; },
-         "room 1: door trigger [7, 8.7, 1.6, 0.7] reaches 0.2 beyond the door's outer face; it must reach 0.5"},
+         [](Json& j) {
+             j["rooms"][0]["door"]["trigger"] = {7.0, 8.7, 1.6, 0.7};
+         },
+         "room 1: door trigger [7, 8.7, 1.6, 0.7] reaches 0.2 beyond the door's outer face; it must reach "
+         "0.5"},
         {"a door trigger narrower than the doorway",
-         [](Json& j) { j["rooms"][0]["door"]["trigger"] = {7.4, 8.1, 0.8, 1.3}; },
+         [](Json& j) {
+             j["rooms"][0]["door"]["trigger"] = {7.4, 8.1, 0.8, 1.3};
+         },
          "room 1: door trigger [7.4, 8.1, 0.8, 1.3] does not span the doorway"},
-        {"a front point inside the room", [](Json& j) { j["rooms"][0]["door"]["front"] = {7.8, 12}; },
+        {"a front point inside the room",
+         [](Json& j) {
+             j["rooms"][0]["door"]["front"] = {7.8, 12};
+         },
          "room 1: door front point (7.8, 12) is not beyond the door's outer face"},
-        {"a front point in a wall", [](Json& j) { j["rooms"][0]["door"]["front"] = {7.8, 0.3}; },
+        {"a front point in a wall",
+         [](Json& j) {
+             j["rooms"][0]["door"]["front"] = {7.8, 0.3};
+         },
          "room 1: door front point (7.8, 0.3) is not on walkable floor"},
-        {"too few tiles", [](Json& j) { for (int i = 0; i < 4; ++i) j["rooms"][3]["tiles"].erase(0); },
+        {"too few tiles",
+         [](Json& j) {
+             for (int i = 0; i < 4; ++i) j["rooms"][3]["tiles"].erase(0);
+         },
          "room 4: 6 floor tiles; a room needs at least 8"},
         {"tiles on each other", [](Json& j) { j["rooms"][1]["tiles"][1] = j["rooms"][1]["tiles"][0]; },
          "room 2: tile 2 at (11.95, 10.6) overlaps tile 1"},
-        {"a tile under the bed", [](Json& j) { j["rooms"][0]["tiles"][0] = {7.8, 13.4}; },
+        {"a tile under the bed",
+         [](Json& j) {
+             j["rooms"][0]["tiles"][0] = {7.8, 13.4};
+         },
          "room 1: tile 1 at (7.8, 13.4) overlaps the bed"},
-        {"a room collider in the wall", [](Json& j) { j["rooms"][0]["collider"] = {4.9, 9.5, 6.2, 4.8}; },
+        {"a room collider in the wall",
+         [](Json& j) {
+             j["rooms"][0]["collider"] = {4.9, 9.5, 6.2, 4.8};
+         },
          "room 1: collider [4.9, 9.5, 6.2, 4.8] overlaps wall"},
-        {"a room collider over the door's approach", [](Json& j) {
+        {"a room collider over the door's approach",
+         [](Json& j) {
              j["rooms"][0]["collider"] = {4.9, 8.5, 5.8, 5.8};
              j["walls"] = Json::array({{0, 0, 24, 0.4}});
          },
          "room 1: collider [4.9, 8.5, 5.8, 5.8] reaches the door's outer approach"},
-        {"an into-room trigger outside", [](Json& j) { j["rooms"][0]["intoRoom"] = {5.1, 7.0, 5.4, 4.1}; },
+        {"an into-room trigger outside",
+         [](Json& j) {
+             j["rooms"][0]["intoRoom"] = {5.1, 7.0, 5.4, 4.1};
+         },
          "room 1: into-room trigger [5.1, 7, 5.4, 4.1] is not inside the room collider"},
         {"no boss spawner", [](Json& j) { j["spawners"] = Json::array(); },
          "spawners: a house needs at least one boss spawner"},
-        {"a spawn point in a room", [](Json& j) { j["respawnBoss"] = {7.8, 12}; }, "RespawnBoss (7.8, 12) is inside room 1"},
-        {"a spawn point off the floor", [](Json& j) { j["respawnSurvivalist"] = {40, 7}; },
+        {"a spawn point in a room",
+         [](Json& j) {
+             j["respawnBoss"] = {7.8, 12};
+         },
+         "RespawnBoss (7.8, 12) is inside room 1"},
+        {"a spawn point off the floor",
+         [](Json& j) {
+             j["respawnSurvivalist"] = {40, 7};
+         },
          "RespawnSurvivalist (40, 7) is not on walkable floor"},
-        {"a spawn point missing", [](Json& j) { j.erase("respawnSurvivalist"); }, "missing \"respawnSurvivalist\""},
-        {"a wall with no area", [](Json& j) { j["walls"][0] = {0, 0, 24, 0}; }, "walls[0]: [0, 0, 24, 0] has no area"},
+        {"a spawn point missing", [](Json& j) { j.erase("respawnSurvivalist"); },
+         "missing \"respawnSurvivalist\""},
+        {"a wall with no area",
+         [](Json& j) {
+             j["walls"][0] = {0, 0, 24, 0};
+         },
+         "walls[0]: [0, 0, 24, 0] has no area"},
         {"no camera size", [](Json& j) { j["camera"]["size"] = 0; }, "camera: size 0 must be positive"},
         {"a tile that is not a point", [](Json& j) { j["rooms"][2]["tiles"][3] = "here"; },
          "rooms[2].tiles[3]: expected [x, y]"},

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "engine/core/Log.h"
 #include "game/data/LoadSaveService.h"
 #include "game/data/SaveFileFormat.h"
@@ -339,6 +337,17 @@ TEST_F(SaveFile, AMissingFileWithABackupLoadsTheBackup) {
     EXPECT_EQ(LoadSaveService::ReadFile(SavePath()).data->StatsUserData.CountRubies, 8);
 }
 
+// 8-4-4-4-12 lower-case hexadecimal digits, version 4, RFC variant.
+bool IsUuid(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        char c = text[i];
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return text[14] == '4' && std::string("89ab").find(text[19]) != std::string::npos;
+}
+
 TEST(SaveRecords, MemonIdentityIncludesTheGuid) {
     MemonData a = Memon(5, "");
     a.GenerateGuid();
@@ -348,9 +357,7 @@ TEST(SaveRecords, MemonIdentityIncludesTheGuid) {
     EXPECT_EQ(a.Copy(), a);
     EXPECT_EQ(a.Copy().Hash(), a.Hash());
     EXPECT_NE(a.Guid, b.Guid);
-    EXPECT_TRUE(std::regex_match(
-        a.Guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << a.Guid;
+    EXPECT_TRUE(IsUuid(a.Guid)) << a.Guid;
     EXPECT_EQ(a.MainValue(), 15 + 105);
     MemonData c;
     c.SetCombatData(CombatMemonData{1, 2, 3});

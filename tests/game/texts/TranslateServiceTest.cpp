@@ -18,8 +18,10 @@ using test::FakeLoadSaveService;
 
 TranslateServiceData TwoLanguages() {
     TranslateServiceData data;
-    data.LanguageDatas.push_back({"1. Play\n2. * of * coins\n3. Night *", SystemLanguage::English, "English"});
-    data.LanguageDatas.push_back({"1. Играть\n2. * из * монет\n3. Ночь *", SystemLanguage::Russian, "Русский"});
+    data.LanguageDatas.push_back(
+        {"1. Play\n2. * of * coins\n3. Night *", SystemLanguage::English, "English"});
+    data.LanguageDatas.push_back(
+        {"1. Играть\n2. * из * монет\n3. Ночь *", SystemLanguage::Russian, "Русский"});
     return data;
 }
 
@@ -75,7 +77,8 @@ TEST(TranslateTexts, PlaceholdersFillInOrder) {
         {"a * b", {"*x", "y"}, "a yx b"},  // an argument's own star takes the next argument
         {"*", {""}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(TranslateService::FillPlaceholders(c.text, c.args), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslateService::FillPlaceholders(c.text, c.args), c.expected) << c.text;
 }
 
 TEST_F(TranslateServiceTest, LooksUpTextsOfTheCurrentLanguage) {
@@ -123,7 +126,12 @@ TEST_F(TranslateServiceTest, FirstStartChoosesTheLanguage) {
         {"unlisted device language", L::German, -1, L::English, 1, {L::English}},
         {"unknown device language", L::Unknown, -1, L::English, 1, {L::English}},
         {"saved language still listed", L::English, static_cast<int>(L::Russian), L::Russian, 0, {}},
-        {"saved language no longer listed", L::Russian, static_cast<int>(L::French), L::English, 1, {L::English}},
+        {"saved language no longer listed",
+         L::Russian,
+         static_cast<int>(L::French),
+         L::English,
+         1,
+         {L::English}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,11 +182,20 @@ struct LocaleCase {
 TEST(DeviceLanguageTest, LocaleNames) {
     using L = SystemLanguage;
     const LocaleCase cases[] = {
-        {"ru_RU.UTF-8", L::Russian},  {"en_US", L::English},           {"de", L::German},
-        {"C", L::Unknown},            {"C.UTF-8", L::Unknown},         {"POSIX", L::Unknown},
-        {"", L::Unknown},             {"zh_TW.UTF-8", L::ChineseTraditional},
-        {"zh_CN", L::ChineseSimplified}, {"zh", L::Chinese},           {"pt_BR", L::Portuguese},
-        {"nb_NO.UTF-8", L::Norwegian}, {"sr_RS@latin", L::SerboCroatian}, {"Russian", L::Russian},
+        {"ru_RU.UTF-8", L::Russian},
+        {"en_US", L::English},
+        {"de", L::German},
+        {"C", L::Unknown},
+        {"C.UTF-8", L::Unknown},
+        {"POSIX", L::Unknown},
+        {"", L::Unknown},
+        {"zh_TW.UTF-8", L::ChineseTraditional},
+        {"zh_CN", L::ChineseSimplified},
+        {"zh", L::Chinese},
+        {"pt_BR", L::Portuguese},
+        {"nb_NO.UTF-8", L::Norwegian},
+        {"sr_RS@latin", L::SerboCroatian},
+        {"Russian", L::Russian},
         {"xx_YY", L::Unknown},
     };
     for (const auto& c : cases) EXPECT_EQ(DeviceLanguage::FromLocale(c.locale), c.language) << c.locale;
@@ -189,12 +206,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
+        if (_old)
+            ::setenv(_name, _old->c_str(), 1);
+        else
+            ::unsetenv(_name);
     }
 
 private:
@@ -237,7 +258,8 @@ TEST(ShippedLanguages, LinesAreNumberedAndLoadIntact) {
         for (size_t i = 0; i < raw.size(); ++i) {
             std::string prefix = std::to_string(i + 1) + ". ";
             ASSERT_EQ(raw[i].rfind(prefix, 0), 0u) << "line " << i + 1 << ": " << raw[i];
-            EXPECT_EQ(texts[i], raw[i].substr(prefix.size())) << "line " << i + 1 << " loses part of its text";
+            EXPECT_EQ(texts[i], raw[i].substr(prefix.size()))
+                << "line " << i + 1 << " loses part of its text";
             EXPECT_FALSE(texts[i].empty()) << "line " << i + 1;
             EXPECT_EQ(texts[i].find('\r'), std::string::npos) << "line " << i + 1;
         }
@@ -255,29 +277,151 @@ TEST(ShippedLanguages, LinesAreNumberedAndLoadIntact) {
 // The ids the game asks for, with the number of values each is shown with.
 TEST(ShippedLanguages, EveryTextTheGameShowsHasItsPlaceholders) {
     const std::vector<std::pair<int, int>> idsAndValues = {
-        {4, 0}, {5, 0}, {10, 1}, {11, 1}, {34, 0},
+        {4, 0},
+        {5, 0},
+        {10, 1},
+        {11, 1},
+        {34, 0},
         // survivalist and boss skills: name, then description
-        {35, 0}, {36, 2}, {37, 0}, {38, 2}, {39, 0}, {40, 0}, {41, 0}, {42, 1}, {43, 0}, {44, 1}, {45, 0},
-        {46, 1}, {47, 0}, {48, 1}, {49, 0}, {50, 1}, {51, 0}, {52, 2}, {53, 0}, {54, 1}, {55, 0}, {56, 3},
-        {57, 0}, {58, 1}, {59, 0}, {60, 2}, {61, 0}, {62, 2}, {63, 0}, {64, 3}, {65, 0}, {66, 2}, {67, 0},
-        {68, 1}, {69, 0}, {70, 2},
+        {35, 0},
+        {36, 2},
+        {37, 0},
+        {38, 2},
+        {39, 0},
+        {40, 0},
+        {41, 0},
+        {42, 1},
+        {43, 0},
+        {44, 1},
+        {45, 0},
+        {46, 1},
+        {47, 0},
+        {48, 1},
+        {49, 0},
+        {50, 1},
+        {51, 0},
+        {52, 2},
+        {53, 0},
+        {54, 1},
+        {55, 0},
+        {56, 3},
+        {57, 0},
+        {58, 1},
+        {59, 0},
+        {60, 2},
+        {61, 0},
+        {62, 2},
+        {63, 0},
+        {64, 3},
+        {65, 0},
+        {66, 2},
+        {67, 0},
+        {68, 1},
+        {69, 0},
+        {70, 2},
         // buildings
-        {71, 0}, {72, 2}, {73, 0}, {74, 1}, {75, 0}, {76, 1}, {77, 0}, {78, 0}, {79, 0}, {80, 0}, {81, 1},
-        {82, 0}, {83, 2}, {84, 0}, {85, 2}, {86, 0}, {87, 0}, {88, 0}, {89, 1}, {90, 0}, {91, 1}, {92, 0},
-        {93, 2}, {94, 0}, {95, 2}, {96, 0}, {97, 1}, {98, 0}, {99, 1}, {100, 0}, {101, 0}, {102, 0},
-        {143, 1}, {144, 0}, {145, 1}, {146, 0}, {147, 1},
+        {71, 0},
+        {72, 2},
+        {73, 0},
+        {74, 1},
+        {75, 0},
+        {76, 1},
+        {77, 0},
+        {78, 0},
+        {79, 0},
+        {80, 0},
+        {81, 1},
+        {82, 0},
+        {83, 2},
+        {84, 0},
+        {85, 2},
+        {86, 0},
+        {87, 0},
+        {88, 0},
+        {89, 1},
+        {90, 0},
+        {91, 1},
+        {92, 0},
+        {93, 2},
+        {94, 0},
+        {95, 2},
+        {96, 0},
+        {97, 1},
+        {98, 0},
+        {99, 1},
+        {100, 0},
+        {101, 0},
+        {102, 0},
+        {143, 1},
+        {144, 0},
+        {145, 1},
+        {146, 0},
+        {147, 1},
         // boss level boosters
-        {104, 0}, {105, 0}, {106, 0}, {107, 1}, {108, 1}, {109, 2}, {110, 2}, {111, 1}, {112, 1}, {113, 3},
-        {114, 1}, {115, 2},
+        {104, 0},
+        {105, 0},
+        {106, 0},
+        {107, 1},
+        {108, 1},
+        {109, 2},
+        {110, 2},
+        {111, 1},
+        {112, 1},
+        {113, 3},
+        {114, 1},
+        {115, 2},
         // talents
-        {119, 1}, {120, 1}, {121, 1}, {122, 1}, {123, 1}, {125, 1}, {127, 2}, {128, 1},
+        {119, 1},
+        {120, 1},
+        {121, 1},
+        {122, 1},
+        {123, 1},
+        {125, 1},
+        {127, 2},
+        {128, 1},
         // paid survivalist boosters
-        {129, 0}, {130, 2}, {131, 0}, {132, 2},
-        {142, 1}, {148, 0}, {149, 0}, {150, 1}, {160, 1}, {161, 1}, {162, 1},
+        {129, 0},
+        {130, 2},
+        {131, 0},
+        {132, 2},
+        {142, 1},
+        {148, 0},
+        {149, 0},
+        {150, 1},
+        {160, 1},
+        {161, 1},
+        {162, 1},
         // memons and the arena
-        {183, 1}, {187, 0}, {188, 0}, {190, 0}, {191, 0}, {194, 1}, {195, 0}, {199, 0}, {200, 0}, {201, 1},
-        {203, 0}, {204, 1}, {205, 0}, {206, 1}, {207, 0}, {208, 1}, {209, 0}, {211, 0}, {212, 0}, {213, 0},
-        {214, 1}, {217, 0}, {218, 0}, {219, 0}, {220, 0}, {221, 0}, {222, 0}, {223, 0}, {224, 0}, {228, 1},
+        {183, 1},
+        {187, 0},
+        {188, 0},
+        {190, 0},
+        {191, 0},
+        {194, 1},
+        {195, 0},
+        {199, 0},
+        {200, 0},
+        {201, 1},
+        {203, 0},
+        {204, 1},
+        {205, 0},
+        {206, 1},
+        {207, 0},
+        {208, 1},
+        {209, 0},
+        {211, 0},
+        {212, 0},
+        {213, 0},
+        {214, 1},
+        {217, 0},
+        {218, 0},
+        {219, 0},
+        {220, 0},
+        {221, 0},
+        {222, 0},
+        {223, 0},
+        {224, 0},
+        {228, 1},
     };
     for (const auto& language : TranslateServiceData::Load().LanguageDatas) {
         auto texts = TranslateService::ParseTexts(language.TextTranslate);
@@ -285,7 +429,8 @@ TEST(ShippedLanguages, EveryTextTheGameShowsHasItsPlaceholders) {
             ASSERT_LE(static_cast<size_t>(id), texts.size()) << language.NameLanguage;
             const std::string& text = texts[id - 1];
             EXPECT_FALSE(text.empty()) << language.NameLanguage << " text " << id;
-            EXPECT_EQ(std::count(text.begin(), text.end(), '*'), values) << language.NameLanguage << " text " << id;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '*'), values)
+                << language.NameLanguage << " text " << id;
         }
     }
 }

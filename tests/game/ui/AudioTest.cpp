@@ -53,9 +53,11 @@ TEST_F(AudioTest, SavedMusicSwitchReachesTheMixerWhenASceneChecksIt) {
     auto save = std::make_shared<LoadSaveService>();
     Container container;
     container.BindInstance<LoadSaveService>(save).As<ILoadSaveService>();
-    container.Bind<SettingsService>([&](Container& c) {
-        return std::make_shared<SettingsService>(c.Resolve<ILoadSaveService>(), sounds, music);
-    }).As<ISettingsService>();
+    container
+        .Bind<SettingsService>([&](Container& c) {
+            return std::make_shared<SettingsService>(c.Resolve<ILoadSaveService>(), sounds, music);
+        })
+        .As<ISettingsService>();
     container.Start();
     EXPECT_EQ(Volume(*music), SettingsService::OnDecibels);
     save->Load();
@@ -83,7 +85,8 @@ TEST_F(AudioTest, MusicFollowsTheSceneAndRestartsOnEveryLoad) {
     game.Advance(1);
     game.LoadScene("Menu");
     game.LoadScene("Menu");
-    EXPECT_EQ(StartedClips(), (std::vector<std::string>{"MenuMusic", "GamePlayMusic", "MenuMusic", "MenuMusic"}));
+    EXPECT_EQ(StartedClips(),
+              (std::vector<std::string>{"MenuMusic", "GamePlayMusic", "MenuMusic", "MenuMusic"}));
 
     auto* music = game.Find("BackgroundMusic").GetComponent<AudioSource>();
     ASSERT_NE(music, nullptr);
