@@ -182,5 +182,14 @@ TEST_F(DriverApp, ScreenshotWithoutADisplayWritesAPng) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
+TEST_F(DriverApp, FirstStartLeavesTheDefaultSaveAndTheDriverPrintsIt) {
+    EXPECT_EQ(Launch("--headless --offline --seconds 1"), 0) << Errors();
+    ASSERT_TRUE(std::filesystem::exists(dir / "userData.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "nightkeep.log"));
+    EXPECT_EQ(Launch("--headless --offline", "save\n"), 0) << Errors();
+    EXPECT_EQ(output.rfind("{\"ShownPrivacy\":false,", 0), 0u) << output;
+    EXPECT_NE(output.find("\"UserName\":\"default\""), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace nk
