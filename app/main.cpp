@@ -58,7 +58,8 @@ bool RenderShot(nk::Engine& engine, const std::string& file) {
 int Run(const Args& args) {
     if (!args.dataDir.empty()) nk::Platform::SetDataDir(args.dataDir);
     nk::Log::SetFile((nk::Platform::DataDir() / "nightkeep.log").string());
-    if (args.seed) nk::Random::InitState(*args.seed);
+    // A given seed repeats a run; otherwise every launch draws differently.
+    nk::Random::InitState(args.seed ? *args.seed : static_cast<uint64_t>(nk::Platform::NowUnixMicros()));
     auto& launch = nk::LaunchOptions::Current();
     launch.headless = args.headless;
     launch.dataDir = args.dataDir;

@@ -125,6 +125,15 @@ private:
                          " must be at least 1"));
                 continue;
             }
+            // Checked level by level, a huge last level from a broken download would fill the
+            // report with millions of lines; one line says it instead.
+            const int priced = static_cast<int>(_raw[prices][static_cast<size_t>(2 * t)].size()) - 4;
+            if (*last > priced) {
+                Fail(prices, 2 * t, 3,
+                     Str("the last level ", *last, " of ", EnumNames::Name(static_cast<TypeBuilding>(t)),
+                         " is past the row's prices (up to level ", priced, ")"));
+                continue;
+            }
             lastLevels[t] = *last;
         }
         for (const auto& [t, last] : lastLevels) {

@@ -174,8 +174,9 @@ void LoadSaveService::Load() {
                 // The next save drops those values: keep the file as it was for a look later.
                 std::error_code ec;
                 fs::copy_file(file, WithSuffix(file, BadSuffix), fs::copy_options::overwrite_existing, ec);
-                Log::Warning(Str("Save file: keys of the wrong type read as defaults (", keys,
-                                 "); a copy is kept as ", NameFile, BadSuffix));
+                std::string kept = ec ? Str("no copy could be kept: ", ec.message())
+                                      : Str("a copy is kept as ", NameFile, BadSuffix);
+                Log::Warning(Str("Save file: keys of the wrong type read as defaults (", keys, "); ", kept));
             }
             return;
         case ReadResult::Status::Missing:

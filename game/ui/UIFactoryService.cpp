@@ -304,8 +304,8 @@ ButtonActivateBooster* UIFactoryService::CreateActivateBossBusterButton(
 ButtonActivateBooster* UIFactoryService::CreateButtonActiveBoosterLevelBoss(
     TypeBoosterLevelBoss typeBooster, std::function<void()> actionBooster,
     const ActiveStateBoosterBossData& activateStateData, int numberLevel) {
-    // one panel for the night; a new one once the old is gone
-    if (!_panelLevelBooster)
+    // one panel for the night; a new one once the old is gone (or going: its buttons would go too)
+    if (!_panelLevelBooster || _panelLevelBooster->gameObject().IsDestroyPending())
         _panelLevelBooster =
             Create<PanelBoosterLevelBoss>(PanelLevelBoosterPath, GetLayerUI(PriorityIndexUI::Started));
     return _panelLevelBooster->CreateActivateButton(typeBooster, std::move(actionBooster), activateStateData,

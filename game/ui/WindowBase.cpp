@@ -13,6 +13,7 @@ void WindowBase::Awake() {
 
 void WindowBase::OnEnable() {
     if (!_canvasGroup || _closing) return;
+    _hiding = false;
     _fade.Kill();
     _canvasGroup->SetAlpha(0);
     _fade = Tweens::Fade(*_canvasGroup, 1, _durationEmerging).SetUnscaledTime();
@@ -23,6 +24,11 @@ void WindowBase::SetCanvasGroup(CanvasGroup* canvasGroup) {
 }
 
 void WindowBase::Show() {
+    // still active while a hide fades out: activating changes nothing, so fade in again here
+    if (_hiding && gameObject().ActiveSelf()) {
+        OnEnable();
+        return;
+    }
     gameObject().SetActive(true);
 }
 
@@ -36,6 +42,8 @@ void WindowBase::Close() {
 }
 
 void WindowBase::Hide() {
+    if (_closing) return;  // hiding would cancel the destroy and leave the window for good
+    _hiding = true;
     FadeOut(false);
 }
 

@@ -38,6 +38,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     float _durationEmerging;
     bool _closing = false;
+    bool _hiding = false;
     Tween _fade;
 };
 

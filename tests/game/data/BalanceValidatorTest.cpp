@@ -80,6 +80,16 @@ TEST(BalanceValidator, OneBrokenCellIsNamed) {
     }
 }
 
+TEST(BalanceValidator, AHugeLastLevelIsOneLineNotOnePerLevel) {
+    auto texts = Shipped();
+    texts.BuildingPrices = SetCell(texts.BuildingPrices, 2, 3, "200000");  // the door
+    auto report = BalanceTableValidator::Validate(texts);
+    EXPECT_FALSE(report.IsValid());
+    EXPECT_TRUE(Names(report, "building prices table, row 2, column 3: the last level 200000 of Door"))
+        << report.ToString().substr(0, 2000);
+    EXPECT_LT(report.Failures.size(), 5u);
+}
+
 TEST(BalanceValidator, AnErrorPageInsteadOfATableIsRefused) {
     const std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><title>Error 404 (Not Found)</title></head>\n"

@@ -130,6 +130,11 @@ TEST(SaveFileFormat, LengthIsSevenBitGroupsLowestFirst) {
         std::string error;
         EXPECT_EQ(SaveFileFormat::Unwrap(bytes, error), document) << c.length << ": " << error;
     }
+    // Five groups can hold more than a string may be long.
+    std::string error;
+    std::string huge = SaveFileFormat::Wrap("").substr(0, 22) + std::string("\xFF\xFF\xFF\xFF\x0F{}\x0B", 8);
+    EXPECT_FALSE(SaveFileFormat::Unwrap(huge, error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
 }
 
 TEST_F(SaveFile, MissingKeysLoadDefaultsAndALaterSaveWritesThem) {
@@ -229,7 +234,7 @@ std::vector<CorruptCase> CorruptCases() {
     std::string wrongId = good;
     wrongId[18] = 0x02;
     std::string longLength = good.substr(0, 22) + std::string("\xFF\xFF\xFF\xFF\xFF\x01", 6) + "{}" + "\x0B";
-    std::string oversized = good.substr(0, 22) + std::string("\xFF\xFF\xFF\xFF\x07", 5) + "{}" + "\x0B";
+    std::string oversized = good.substr(0, 22) + std::string("\xFF\xFF\xFF\xFF\x0F", 5) + "{}" + "\x0B";
     std::string beyondFile = good.substr(0, 22) + std::string("\x40", 1) + "{}" + "\x0B";
     std::string truncated = good.substr(0, good.size() - 5);
     std::string noEnd = good.substr(0, good.size() - 1) + "\x0C";
@@ -314,6 +319,16 @@ TEST_F(SaveFile, WrongTypedKeysReadAsMissingAndTheFileIsKeptAside) {
     EXPECT_EQ(ReadBytes(SavePath(".bad")), bytes);
     EXPECT_TRUE(log.Contains("StatsUserData.CountRubies"));
     EXPECT_TRUE(log.Contains("MemonData.HasMemons[0].Guid"));
+}
+
+TEST_F(SaveFile, AWrongTypedKeyWhoseCopyFailsSaysNoCopyWasKept) {
+    fs::create_directories(SavePath(".bad") / "in-the-way");  // the copy cannot land there
+    WriteBytes(SavePath(), Good(R"({"LangId":"7"})"));
+    LogCapture log;
+    service.Load();
+    EXPECT_TRUE(log.Contains("LangId"));
+    EXPECT_TRUE(log.Contains("no copy could be kept"));
+    EXPECT_FALSE(log.Contains("a copy is kept"));
 }
 
 TEST_F(SaveFile, AFolderInPlaceOfTheFileIsUnreadableNotMissing) {

@@ -125,6 +125,31 @@ TEST_F(CommonWindowsTest, EachShowingFadesInAgainAndHideKeepsTheWindow) {
     EXPECT_FLOAT_EQ(window->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
 }
 
+TEST_F(CommonWindowsTest, HideDuringACloseStillEndsTheWindow) {
+    game.factory->ShowMessageWindow("Going");
+    Ref<GameObject> window(game.Find("RootUI/MessageWindow"));
+    auto* windowBase = window->GetComponent<WindowBase>();
+    game.Advance(0.3);
+    windowBase->Close();
+    windowBase->Hide();
+    game.Advance(0.3);
+    EXPECT_FALSE(window) << "a hide must not turn the close into a keep";
+}
+
+TEST_F(CommonWindowsTest, ShowDuringAHideKeepsTheWindowShown) {
+    game.factory->ShowMessageWindow("Back");
+    Ref<GameObject> window(game.Find("RootUI/MessageWindow"));
+    auto* windowBase = window->GetComponent<WindowBase>();
+    game.Advance(0.3);
+    windowBase->Hide();
+    game.Advance(0.1);  // half faded out, still active
+    windowBase->Show();
+    game.Advance(0.3);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_FLOAT_EQ(window->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+}
+
 TEST_F(CommonWindowsTest, LabelsFollowALanguageChangeWithoutReopening) {
     game.factory->ShowInformationWindow("text");
     const std::string title = "RootUI/InformationWindow/Panel/TextTitle";

@@ -470,6 +470,14 @@ TEST_F(UIFactoryTest, LevelBoosterPanelIsMadeOnceAndRemadeAfterItGoes) {
         TypeBoosterLevelBoss::Speed, [] {}, data, 3);
     EXPECT_EQ(third->transform().Parent()->Parent(), &Layer(1));
     EXPECT_EQ(Layer(1).ChildCount(), 1);
+
+    // a request in the frame the panel is destroyed must not land on the dying panel
+    game.Advance(0.02);
+    Destroy(&third->transform().Parent()->GetGameObject());
+    Ref<ButtonActivateBooster> fourth(factory.CreateButtonActiveBoosterLevelBoss(
+        TypeBoosterLevelBoss::Defense, [] {}, data, 4));
+    game.Advance(0.02);
+    EXPECT_TRUE(fourth) << "the button went with the old panel";
 }
 
 TEST_F(UIFactoryTest, DailyRewardPopupGetsTheMultipliedCountAndTheBossCardFlag) {
