@@ -95,9 +95,14 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::RunSystems(EnginePhase phase) {
-    for (size_t i = 0; i < _systems.size(); ++i) {
-        if (_systems[i].phase != phase) continue;
-        auto fn = _systems[i].fn;  // a system may remove itself
+    // By id: a system may remove itself or another while the phase runs.
+    std::vector<int> ids;
+    for (const System& s : _systems)
+        if (s.phase == phase) ids.push_back(s.id);
+    for (int id : ids) {
+        auto it = std::find_if(_systems.begin(), _systems.end(), [id](const System& s) { return s.id == id; });
+        if (it == _systems.end()) continue;
+        auto fn = it->fn;
         Guarded(nullptr, "system", fn);
     }
 }
@@ -372,10 +377,14 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::RunDestroyCallbacks(GameObject* go, std::vector<GameObject*>& dead) {
+    // A child destroyed on its own may come round again with its parent.
+    if (go->_destroyed) return;
+    go->_destroyed = true;
     dead.push_back(go);
     go->Destroyed.Raise(*go);
     for (size_t i = 0; i < go->_components.size(); ++i) {
         Component* c = go->_components[i].get();
+        if (c->_removed) continue;  // destroyed on its own earlier
         CallOnDisable(c);
         if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
         _routines->StopAll(*c);
@@ -495,7 +504,9 @@ void Engine::ProcessSceneLoad() {
         }
         if (op->allowSceneActivation) {
             _pendingAsync.reset();
-            ActivateScene(_pendingAsyncName);
+            // A copy: the new scene may start the next asynchronous load.
+            std::string name = _pendingAsyncName;
+            ActivateScene(name);
             op->progress = 1.0f;
             op->isDone = true;
         }

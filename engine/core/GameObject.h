@@ -88,6 +88,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
+    bool _destroyed = false;  // its OnDestroy callbacks have run
     bool _constructing = false;  // part of a template or scene still being built
     bool _injected = false;
     int _sceneId;

@@ -53,8 +53,9 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent, s
         if (position) root->transform().SetPosition(*position);
         it->second(*root);
     } catch (...) {
-        engine.EndConstruction(mark, false);
+        // Mark first, so the half-built objects are never awoken.
         if (root) engine.Destroy(root);
+        engine.EndConstruction(mark, false);
         throw;
     }
     engine.EndConstruction(mark, inject);

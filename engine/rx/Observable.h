@@ -52,6 +52,8 @@ public:
                 observer(value);
                 if (s->left == 0) s->upstream.Dispose();
             });
+            // A source that delivers at once may have used up the count before upstream was set.
+            if (state->left <= 0) state->upstream.Dispose();
             return Subscription([state] { state->upstream.Dispose(); });
         });
     }

@@ -178,5 +178,65 @@ TEST(Objects, DestroyingAComponentAloneKeepsTheObject) {
     EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
 }
 
+TEST(Objects, DestroyingAChildThenItsParentEndsEachOnce) {
+    Journal journal;  // outlives the objects that write to it
+    GameHarness game;
+    auto* parent = GameObject::Create("P");
+    auto& child = parent->AddChild("C");
+    child.AddComponent<Recorder>(journal, "c");
+    int watched = 0;
+    child.Destroyed.Add([&](GameObject&) { ++watched; });
+    game.Frames(1);
+    journal.lines.clear();
+    Destroy(&child);
+    Destroy(parent);
+    game.Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(game.TryFind("P"), nullptr);
+}
+
+class DestroysItsObject : public Component {
+public:
+    explicit DestroysItsObject(int& destroys) : _destroys(destroys) {}
+    void OnDestroy() override {
+        ++_destroys;
+        Destroy(&gameObject());
+    }
+
+private:
+    int& _destroys;
+};
+
+TEST(Objects, ComponentDestroyedBeforeItsObjectEndsOnce) {
+    GameHarness game;
+    int destroys = 0;
+    auto* go = GameObject::Create("X");
+    auto& component = go->AddComponent<DestroysItsObject>(destroys);
+    game.Frames(1);
+    Destroy(&component);
+    game.Frames(1);
+    EXPECT_EQ(destroys, 1);
+    EXPECT_EQ(game.TryFind("X"), nullptr);
+}
+
+TEST(Frame, SystemRemovingItselfOrAnotherSkipsNoOther) {
+    GameHarness game;
+    Engine& engine = game.GetEngine();
+    std::vector<std::string> ran;
+    int first = 0, third = 0;
+    first = engine.AddSystem(EnginePhase::Tweens, [&] {
+        ran.push_back("first");
+        engine.RemoveSystem(first);
+    });
+    engine.AddSystem(EnginePhase::Tweens, [&] {
+        ran.push_back("second");
+        engine.RemoveSystem(third);
+    });
+    third = engine.AddSystem(EnginePhase::Tweens, [&] { ran.push_back("third"); });
+    game.Frames(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "second"}));
+}
+
 }  // namespace
 }  // namespace nk

@@ -82,6 +82,14 @@ TEST(Reactive, OperatorsSkipTakeWhere) {
     for (int i = 0; i < 20; ++i) source.OnNext(i);
     EXPECT_EQ(seen, (std::vector<int>{2, 4}));
     EXPECT_EQ(source.ObserverCount(), 0u);  // Take ended the upstream
+
+    // The current value on subscribe uses up the count: the property keeps no observer.
+    ReactiveProperty<int> coins(3);
+    std::vector<int> first;
+    auto once = coins.AsObservable().Take(1).Subscribe([&](const int& v) { first.push_back(v); });
+    coins.SetValue(4);
+    EXPECT_EQ(first, std::vector<int>{3});
+    EXPECT_EQ(coins.ObserverCount(), 0u);
 }
 
 TEST(Reactive, CompositeEndsEverything) {

@@ -47,6 +47,23 @@ TEST(Scenes, AsyncLoadActivatesOnlyAtABoundaryWhereTheGateIsOpen) {
     EXPECT_EQ(events, (std::vector<std::string>{"-SceneTestFirst", "+SceneTestSecond"}));
 }
 
+const SceneRegistration chaining{"SceneTestChaining", [] {
+    GameObject::Create("Chaining");
+    Engine::Current().LoadSceneAsync("SceneTestSecond")->allowSceneActivation = false;
+}};
+
+TEST(Scenes, SceneThatStartsTheNextAsyncLoadIsReportedUnderItsOwnName) {
+    GameHarness game;
+    game.LoadScene("SceneTestFirst");
+    std::vector<std::string> loaded;
+    auto s = game.GetEngine().SceneLoaded.Subscribe([&](const std::string& n) { loaded.push_back(n); });
+    game.GetEngine().LoadSceneAsync("SceneTestChaining");
+    game.Frames(2);
+    EXPECT_EQ(loaded, std::vector<std::string>{"SceneTestChaining"});
+    EXPECT_EQ(game.GetEngine().ActiveSceneName(), "SceneTestChaining");
+    EXPECT_NE(game.TryFind("Chaining"), nullptr);
+}
+
 TEST(Scenes, UnknownSceneIsAnErrorNamingIt) {
     GameHarness game;
     try {
@@ -58,6 +75,8 @@ TEST(Scenes, UnknownSceneIsAnErrorNamingIt) {
 }
 
 TEST(Resources, TextAssetsAreReadAndPathsStayInsideTheAssets) {
+    EXPECT_NE(Resources::LoadText("data/settings.json").find('{'), std::string::npos);
+    EXPECT_TRUE(Resources::TextExists("data/settings.json"));
     EXPECT_THROW(Resources::LoadText("../CMakeLists.txt"), std::runtime_error);
     EXPECT_THROW(Resources::LoadText("/etc/passwd"), std::runtime_error);
     try {
@@ -66,6 +85,26 @@ TEST(Resources, TextAssetsAreReadAndPathsStayInsideTheAssets) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("data/missing.json"), std::string::npos);
     }
+}
+
+struct AwakeCounter : Component {
+    static inline int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+const TemplateRegistration brokenTemplate{"Test/Broken", [](GameObject& root) {
+                                              root.AddComponent<AwakeCounter>();
+                                              root.AddChild("Inner").AddComponent<AwakeCounter>();
+                                              throw std::runtime_error("broken template");
+                                          }};
+
+TEST(Resources, FailedTemplateIsNeverAwokenAndIsRemoved) {
+    GameHarness game;
+    AwakeCounter::awakes = 0;
+    EXPECT_THROW(Resources::Instantiate("Test/Broken"), std::runtime_error);
+    EXPECT_EQ(AwakeCounter::awakes, 0);
+    game.Frames(1);
+    EXPECT_EQ(game.TryFind("Broken"), nullptr);
+    EXPECT_EQ(AwakeCounter::awakes, 0);
 }
 
 }  // namespace
