@@ -61,6 +61,7 @@ Engine::~Engine() {
     while (!_owned.empty()) _owned.pop_back();  // newest first
     DestroyEverything();
     _routines.reset();
+    while (!_locals.empty()) _locals.pop_back();
     g_current = _previous;
 }
 

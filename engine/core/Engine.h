@@ -79,6 +79,15 @@ public:
     // when the engine goes, before its objects are destroyed.
     void Own(std::shared_ptr<void> owned) { _owned.push_back(std::move(owned)); }
 
+    // The engine's own services of the layers above core (tweens, events, canvases, physics,
+    // navigation): one T per engine, made as T(Engine&) on first use, freed after the engine's
+    // objects are gone, newest first. T's destructor must not call back into the engine.
+    template <typename T>
+    T& Local();
+    // The engine's T if it has been made, else null.
+    template <typename T>
+    T* FindLocal() const;
+
     // The project container used to inject scene objects and templates.
     void SetContainer(Container* container) { _container = container; }
     Container* GetContainer() const { return _container; }
@@ -165,6 +174,29 @@ private:
     std::vector<std::pair<int, std::function<void()>>> _nextFrameActions;
     std::unique_ptr<RoutineScheduler> _routines;
     Engine* _previous = nullptr;
+
+    template <typename T>
+    static const void* LocalKey() {
+        static const char key = 0;
+        return &key;
+    }
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> _locals;  // creation order
 };
+
+template <typename T>
+T* Engine::FindLocal() const {
+    for (const auto& [key, owned] : _locals)
+        if (key == LocalKey<T>()) return static_cast<T*>(owned.get());
+    return nullptr;
+}
+
+template <typename T>
+T& Engine::Local() {
+    if (T* found = FindLocal<T>()) return *found;
+    auto owned = std::make_shared<T>(*this);
+    T& ref = *owned;
+    _locals.emplace_back(LocalKey<T>(), std::move(owned));
+    return ref;
+}
 
 }  // namespace nk

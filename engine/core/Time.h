@@ -3,6 +3,10 @@
 
 namespace nk {
 
+// Seconds to whole microseconds, rounded to nearest. NaN reads as 0 and values beyond about
+// 292,000 years saturate, so a huge or infinite delay means "never" instead of wrapping.
+int64_t SecondsToMicros(double seconds);
+
 // The current engine's clock. Game time stops at time scale 0; unscaled time never does.
 class Time {
 public:
