@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/driver/DriverHooks.h"
 #include "engine/driver/LaunchOptions.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
+#include "game/data/GlobalTimeService.h"
 #include "game/frame/Boot.h"
+#include "game/frame/DateTime.h"
+#include "game/frame/SceneLoaderService.h"
 #ifdef NK_HAVE_RENDER
 #include "render/Frontend.h"
 #endif
@@ -24,6 +29,9 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kSaveFailed = 4;  // every save of a headless run failed
+// The first screen comes after the loading one within this much game time, or something is wrong.
+constexpr double kFirstScreenLimitSeconds = 30;
 
 struct Args {
     bool headless = false;
@@ -55,15 +63,38 @@ bool RenderShot(nk::Engine& engine, const std::string& file) {
 #endif
 }
 
+// Runs until the first scene after the loading one is up and has had a frame of its own.
+bool RunToFirstScreen(nk::Engine& engine, const std::vector<std::string>& scenes) {
+    auto shown = [&] {
+        for (const auto& name : scenes)
+            if (name != nk::kLoadingScene) return true;
+        return false;
+    };
+    const int64_t limit = engine.UnscaledTimeMicros() + nk::SecondsToMicros(kFirstScreenLimitSeconds);
+    while (!shown() && engine.UnscaledTimeMicros() < limit) engine.RunFrames(1);
+    engine.RunFrames(1);
+    return shown();
+}
+
+// A headless run whose saves all failed did not do what it was asked: it says so and fails.
+int WithSaveCheck(nk::Engine& engine, int status) {
+    auto failure = nk::SavesAllFailed(engine);
+    if (!failure) return status;
+    std::cerr << "nightkeep: no save could be written. " << *failure << "\n";
+    return status != 0 ? status : kSaveFailed;
+}
+
 int Run(const Args& args) {
     if (!args.dataDir.empty()) nk::Platform::SetDataDir(args.dataDir);
     nk::Log::SetFile((nk::Platform::DataDir() / "nightkeep.log").string());
-    // A given seed repeats a run; otherwise every launch draws differently.
-    nk::Random::InitState(args.seed ? *args.seed : static_cast<uint64_t>(nk::Platform::NowUnixMicros()));
+    // A given seed repeats a run; otherwise every launch draws differently, and the start line
+    // names the seed drawn so that the run can be repeated.
+    const uint64_t seed = args.seed ? *args.seed : static_cast<uint64_t>(nk::Platform::NowUnixMicros());
+    nk::Random::InitState(seed);
     auto& launch = nk::LaunchOptions::Current();
     launch.headless = args.headless;
     launch.dataDir = args.dataDir;
-    launch.seed = args.seed;
+    launch.seed = seed;
     launch.offline = args.offline;
     launch.networkTime = args.networkTime;
     launch.level = args.level;
@@ -72,8 +103,8 @@ int Run(const Args& args) {
     nk::Engine engine;
     if (args.networkTime) {
         // The clock starts at the given moment and runs with the game's real time, so a run
-        // is the same every time.
-        const int64_t start = *args.networkTime * 1000000;
+        // is the same every time. The option is bounded to the clock's plausible years.
+        const int64_t start = nk::SecondsToMicros(static_cast<double>(*args.networkTime));
         nk::Engine* e = &engine;
         nk::Platform::SetWallClock([start, e] { return start + e->UnscaledTimeMicros(); });
     }
@@ -121,11 +152,16 @@ int Run(const Args& args) {
         }
         int status = driver.Run(in);
         if (status == nk::ScriptDriver::kOk && !args.screenshot.empty() && !RenderShot(engine, args.screenshot))
-            return 1;
-        return status;
+            status = 1;
+        return WithSaveCheck(engine, status);
     }
     if (!args.screenshot.empty()) {
-        engine.RunFor(args.after.value_or(0));
+        if (args.after) {
+            engine.RunFor(*args.after);
+        } else if (!RunToFirstScreen(engine, scenes)) {
+            std::cerr << "screenshot: no screen came after the loading one within " << kFirstScreenLimitSeconds
+                      << " s; the picture shows the loading screen\n";
+        }
         return RenderShot(engine, args.screenshot) ? 0 : 1;
     }
     if (args.headless) {
@@ -133,7 +169,7 @@ int Run(const Args& args) {
         std::cout << "ran " << *args.seconds << " s (" << engine.FrameCount() << " frames); scenes:";
         for (size_t i = 0; i < scenes.size(); ++i) std::cout << (i ? ", " : " ") << scenes[i];
         std::cout << "\n";
-        return 0;
+        return WithSaveCheck(engine, 0);
     }
     (void)windowed;
 #ifdef NK_HAVE_RENDER
@@ -150,47 +186,88 @@ int Run(const Args& args) {
 #endif
 }
 
+// The numeric options as typed; each is read once CLI11 has split the line, since its own
+// messages speak of its internals.
+struct NumberTexts {
+    std::optional<std::string> seconds, seed, networkTime, after, level;
+};
+
+bool ReadNumbers(const NumberTexts& texts, Args& args, std::string& error) {
+    // A week of game time at most: more is a typo that would hang the run.
+    constexpr double kPlayTimeLimit = 604800;
+    if (texts.seconds &&
+        !(args.seconds = nk::OptionValue::Seconds("--seconds", *texts.seconds, 0, kPlayTimeLimit, error)))
+        return false;
+    if (texts.after && !(args.after = nk::OptionValue::Seconds("--after", *texts.after, 0, kPlayTimeLimit, error)))
+        return false;
+    if (texts.seed &&
+        !(args.seed = nk::OptionValue::Whole("--seed", *texts.seed, 0, std::numeric_limits<uint64_t>::max(), error)))
+        return false;
+    if (texts.networkTime) {
+        // What the game's clock takes from a server: a time outside it is no time it could meet.
+        const int64_t first = nk::DateTime::FromDate(nk::GlobalTimeService::kFirstPlausibleYear, 1, 1).UnixSeconds();
+        const int64_t last =
+            nk::DateTime::FromDate(nk::GlobalTimeService::kLastPlausibleYear, 12, 31, 23, 59, 59).UnixSeconds();
+        const std::string years = std::to_string(nk::GlobalTimeService::kFirstPlausibleYear) + "-01-01 to " +
+                                  std::to_string(nk::GlobalTimeService::kLastPlausibleYear) + "-12-31 UTC";
+        auto value = nk::OptionValue::Whole("--network-time", *texts.networkTime, static_cast<uint64_t>(first),
+                                            static_cast<uint64_t>(last), error, "a whole number of Unix seconds",
+                                            years);
+        if (!value) return false;
+        args.networkTime = static_cast<int64_t>(*value);
+    }
+    if (texts.level) {
+        auto value = nk::OptionValue::Whole("--level", *texts.level, 1, nk::SceneLoaderService::LastLevelScene, error);
+        if (!value) return false;
+        args.level = static_cast<int>(*value);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Night Keep in a window, headless, from a script, or as a screenshot.", "nightkeep"};
     Args args;
-    double seconds = 0, after = 0;
-    uint64_t seed = 0;
-    int64_t networkTime = 0;
-    int level = 0;
+    NumberTexts numbers;
+    app.set_version_flag("--version", nk::kGameVersion);
     app.add_flag("--headless", args.headless, "Run without a window (needs --seconds, --script or --screenshot)");
     app.add_option("--data-dir", args.dataDir, "Data folder (else $NK_DATA_DIR, else the XDG data folder)");
-    // A week of game time at most: more is a typo that would hang the run.
-    const CLI::Range playTime(0.0, 604800.0);
-    auto* secondsOpt = app.add_option("--seconds", seconds, "With --headless: run this long, then exit")
-                           ->check(playTime);
-    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
+    app.add_option("--seconds", numbers.seconds, "With --headless: run this long (0 to 604800), then exit")
+        ->type_name("SECONDS");
+    app.add_option("--seed", numbers.seed, "Seed of the random source (a whole number; else drawn, and logged)")
+        ->type_name("N");
     app.add_flag("--offline", args.offline, "No network: every request fails at once");
-    auto* timeOpt = app.add_option("--network-time", networkTime, "The network clock's start, in Unix seconds")
-                        ->check(CLI::NonNegativeNumber);
+    app.add_option("--network-time", numbers.networkTime,
+                   "The network clock's start, in Unix seconds (years " +
+                       std::to_string(nk::GlobalTimeService::kFirstPlausibleYear) + " to " +
+                       std::to_string(nk::GlobalTimeService::kLastPlausibleYear) + ")")
+        ->type_name("SECONDS");
     app.add_option("--script", args.script, "Play a script of driver commands (headless)");
-    app.add_option("--screenshot", args.screenshot, "Write a PNG of the screen (no display needed)");
-    auto* afterOpt = app.add_option("--after", after, "With --screenshot: seconds of play before the picture")
-                         ->check(playTime);
-    auto* levelOpt = app.add_option("--level", level, "Open the debug view of that level")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", args.screenshot,
+                   "Write a PNG of the screen (no display needed); without --after, of the first screen");
+    app.add_option("--after", numbers.after, "With --screenshot: seconds of play before the picture")->type_name("SECONDS");
+    app.add_option("--level", numbers.level, "Open the debug view of that level (1 to " + std::to_string(nk::SceneLoaderService::LastLevelScene) + ")")
+        ->type_name("N");
     app.footer(
         "Script commands: wait S, frames N, tap PATH, tap-text TEXT, tap-at X Y, drag FROM TO,\n"
         "joystick DX DY S, type PATH TEXT, expect PATH TEXT, print PATH, tree [PATH], scene, save,\n"
-        "screenshot FILE, quit. Exit status: 0 done, 1 an expect failed, 2 a bad line, 3 a game error.");
+        "screenshot FILE, quit. Exit status: 0 done, 1 an expect failed, 2 a bad line or option,\n"
+        "3 a game error, 4 a headless run in which no save could be written.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "nightkeep: " << e.what() << "\n\n" << app.help();
         return kUsageError;
     }
-    if (*secondsOpt) args.seconds = seconds;
-    if (*seedOpt) args.seed = seed;
-    if (*timeOpt) args.networkTime = networkTime;
-    if (*afterOpt) args.after = after;
-    if (*levelOpt) args.level = level;
+    if (std::string error; !ReadNumbers(numbers, args, error)) {
+        std::cerr << "nightkeep: " << error << "\nRun nightkeep --help for every option.\n";
+        return kUsageError;
+    }
 
     if (args.headless && !args.seconds && args.script.empty() && args.screenshot.empty()) {
         std::cerr << "nightkeep: --headless needs --seconds, --script or --screenshot\n\n" << app.help();

@@ -17,7 +17,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/AppFocus.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "render/OffscreenRenderer.h"
 #include "render/audio/SdlAudioOutput.h"
 #include "render/SceneDrawer.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/platform/Platform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "render/SceneDrawer.h"
 
 namespace nk {

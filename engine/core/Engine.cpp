@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/di/Injectable.h"
+#include "engine/core/Injectable.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace nk {
@@ -61,7 +62,12 @@ Engine::~Engine() {
     while (!_owned.empty()) _owned.pop_back();  // newest first
     DestroyEverything();
     _routines.reset();
-    while (!_locals.empty()) _locals.pop_back();
+    // Taken out before it is freed: a destructor may still look for (or even make) another.
+    while (!_locals.empty()) {
+        std::shared_ptr<void> last = std::move(_locals.back().second);
+        _locals.pop_back();
+        last.reset();
+    }
     g_current = _previous;
 }
 
@@ -109,7 +115,7 @@ void Engine::RunSystems(EnginePhase phase) {
 }
 
 void Engine::RunFor(double seconds) {
-    const int64_t total = static_cast<int64_t>(std::llround(seconds * 1e6));
+    const int64_t total = SecondsToMicros(seconds);
     for (int64_t done = 0; done < total; done += kFixedStepMicros) Tick(std::min(kFixedStepMicros, total - done));
 }
 
@@ -119,6 +125,12 @@ void Engine::RunFrames(int frames) {
 
 void Engine::Tick(int64_t dtMicros) {
     if (dtMicros < 0) dtMicros = 0;
+    struct InFrame {
+        bool& flag;
+        bool was;
+        explicit InFrame(bool& f) : flag(f), was(f) { flag = true; }
+        ~InFrame() { flag = was; }
+    } inFrame(_inFrame);
     ++_frameCount;
     _unscaledDeltaMicros = dtMicros;
     _unscaledTimeMicros += dtMicros;
@@ -144,22 +156,11 @@ void Engine::Tick(int64_t dtMicros) {
         if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "Update", [c] { c->Update(); });
     }
 
-    _routines->RunFrame();
-    _gameTimers.Run(_timeMicros);
-    _realTimers.Run(_unscaledTimeMicros);
-    if (!_nextFrameActions.empty()) {
-        std::vector<std::pair<int, std::function<void()>>> later;
-        auto actions = std::move(_nextFrameActions);
-        _nextFrameActions.clear();
-        for (auto& [frame, action] : actions) {
-            if (frame >= _frameCount) {
-                later.emplace_back(frame, std::move(action));
-            } else {
-                Guarded(nullptr, "next-frame action", action);
-            }
-        }
-        for (auto& entry : later) _nextFrameActions.push_back(std::move(entry));
-    }
+    // Each under its own guard: whatever escapes one never skips the others.
+    Guarded(nullptr, "routines", [this] { _routines->RunFrame(); });
+    Guarded(nullptr, "game-time timers", [this] { _gameTimers.Run(_timeMicros); });
+    Guarded(nullptr, "real-time timers", [this] { _realTimers.Run(_unscaledTimeMicros); });
+    RunNextFrameActions();
     EveryUpdate.Raise(static_cast<int64_t>(_frameCount));
     RunSystems(EnginePhase::Tweens);
 
@@ -170,12 +171,14 @@ void Engine::Tick(int64_t dtMicros) {
     }
 
     ProcessDestruction();
+    _inFrame = false;  // the frame's loops are done: a scene may be replaced now
     ProcessSceneLoad();
     RunSystems(EnginePhase::Draw);
 }
 
 void Engine::FixedStep() {
     _inFixedStep = true;
+    ++_fixedStepCount;
     const size_t count = _fixedList.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _fixedList[i];
@@ -187,7 +190,27 @@ void Engine::FixedStep() {
     _inFixedStep = false;
 }
 
-void Engine::NextFrame(std::function<void()> action) { _nextFrameActions.emplace_back(_frameCount, std::move(action)); }
+void Engine::NextFrame(Owner owner, std::function<void()> action) {
+    _nextFrameActions.push_back(NextFrameAction{_frameCount, std::move(owner), std::move(action)});
+}
+
+void Engine::RunNextFrameActions() {
+    if (_nextFrameActions.empty()) return;
+    // Those queued in this frame (and any an action queues now) wait for the next one, in order.
+    auto actions = std::move(_nextFrameActions);
+    _nextFrameActions.clear();
+    std::vector<NextFrameAction> later;
+    for (auto& entry : actions) {
+        if (entry.frame >= _frameCount) {
+            later.push_back(std::move(entry));
+        } else if (entry.owner.Alive()) {
+            Guarded(nullptr, "next-frame action", entry.action);
+        }
+    }
+    later.insert(later.end(), std::make_move_iterator(_nextFrameActions.begin()),
+                 std::make_move_iterator(_nextFrameActions.end()));
+    _nextFrameActions = std::move(later);
+}
 
 void Engine::RunPendingStarts() {
     if (_pendingStart.empty()) return;
@@ -225,15 +248,22 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
         go->_constructing = true;
         _constructed.push_back(go);
     }
+    // A dying object takes what is put under it down with it.
+    if (parent && parent->_owner->_destroyPending) MarkDestroyPending(go);
     return go;
 }
 
 void Engine::ComponentAdded(Component* c) {
+    GameObject& go = c->gameObject();
+    if (go._destroyPending) {
+        // Never run: it is freed with its object at the end of the frame.
+        c->_removed = true;
+        return;
+    }
     if (c->_hasUpdate) _updateList.push_back(c);
     if (c->_hasFixedUpdate) _fixedList.push_back(c);
     if (c->_hasLateUpdate) _lateList.push_back(c);
     _pendingStart.push_back(c);
-    GameObject& go = c->gameObject();
     if (!go._constructing && go._activeInHierarchy) {
         c->_awoken = true;
         Guarded(c, "Awake", [c] { c->Awake(); });
@@ -346,7 +376,7 @@ void Engine::Destroy(GameObject* object, double delaySeconds) {
     if (!object) return;
     if (delaySeconds > 0) {
         Ref<GameObject> ref(object);
-        _gameTimers.Schedule(_timeMicros + static_cast<int64_t>(std::llround(delaySeconds * 1e6)), [this, ref] {
+        _gameTimers.Schedule(Owner(*object), _timeMicros + SecondsToMicros(delaySeconds), [this, ref] {
             if (auto* go = ref.Get()) MarkDestroyPending(go);
         });
         return;
@@ -417,6 +447,11 @@ void Engine::ProcessDestruction() {
             c->_removed = true;
             deadComponents.push_back(c);
         }
+        // Marked with a dying parent but moved out from under it since: it ends all the same.
+        if (_pendingDestroy.empty() && _pendingComponentDestroy.empty() && !dead.empty()) {
+            for (GameObject* go : _objects)
+                if (go->_destroyPending && !go->_destroyed) _pendingDestroy.push_back(go);
+        }
     }
     if (dead.empty() && deadComponents.empty()) return;
 
@@ -445,7 +480,8 @@ void Engine::ProcessDestruction() {
             std::erase(RootList(go->_sceneId), &go->_transform);
         }
     }
-    std::erase_if(_objects, [](GameObject* go) { return go->_destroyPending; });
+    // Exactly what is freed leaves the list.
+    std::erase_if(_objects, [](GameObject* go) { return go->_destroyed; });
     // Free last: OnDestroy of one object may still have read another.
     for (GameObject* go : dead) delete go;
     _removedComponents.clear();
@@ -480,12 +516,22 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::LoadSceneImmediate(const std::string& name) {
     if (!SceneRegistry::Has(name)) throw std::runtime_error(Str("no scene named \"", name, "\""));
+    // Inside a frame its loops still run over the old scene's objects.
+    if (_inFrame || _constructionDepth > 0) {
+        _pendingSceneLoad = name;
+        return;
+    }
     ActivateScene(name);
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
     if (!SceneRegistry::Has(name)) throw std::runtime_error(Str("no scene named \"", name, "\""));
     auto op = std::make_shared<AsyncOperation>();
+    if (_pendingAsync) {
+        Log::Info(Str("scene load \"", _pendingAsyncName, "\" cancelled by a load of \"", name, "\""));
+        _pendingAsync->cancelled = true;
+        _pendingAsync->isDone = true;
+    }
     _pendingAsync = op;
     _pendingAsyncName = name;
     return op;

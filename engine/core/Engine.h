@@ -55,6 +55,8 @@ public:
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
     int FrameCount() const { return _frameCount; }
+    // Fixed steps begun so far (the current one counts while it runs).
+    int64_t FixedStepCount() const { return _fixedStepCount; }
     bool InFixedStep() const { return _inFixedStep; }
 
     int AddSystem(EnginePhase phase, std::function<void()> system);
@@ -94,7 +96,8 @@ public:
 
     // Scenes.
     void LoadScene(const std::string& name);
-    // Replaces the scene at once, outside the frame (for start-up and tests).
+    // Replaces the scene at once when called outside a frame (start-up, tests); inside a frame
+    // it waits for the frame's end, as LoadScene does.
     void LoadSceneImmediate(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     const std::string& ActiveSceneName() const { return _activeSceneName; }
@@ -107,7 +110,9 @@ public:
     TimerQueue& RealTimers() { return _realTimers; }
     Event<int64_t> EveryUpdate;       // raised once a frame with the frame count
     Event<int64_t> EveryFixedUpdate;  // raised once a fixed step
-    void NextFrame(std::function<void()> action);
+    // Runs the action early in the next frame (never the frame it is queued in), unless its owner
+    // is gone by then.
+    void NextFrame(Owner owner, std::function<void()> action);
     RoutineScheduler& Routines() { return *_routines; }
 
     // Runs fn under the guard of a component callback.
@@ -141,7 +146,9 @@ private:
     int64_t _fixedAccumulator = 0;
     float _timeScale = 1;
     int _frameCount = 0;
+    int64_t _fixedStepCount = 0;
     bool _inFixedStep = false;
+    bool _inFrame = false;  // inside Tick, before its scene-load point
 
     struct System {
         int id;
@@ -171,7 +178,13 @@ private:
     Container* _container = nullptr;
     std::vector<std::shared_ptr<void>> _owned;
     TimerQueue _gameTimers, _realTimers;
-    std::vector<std::pair<int, std::function<void()>>> _nextFrameActions;
+    struct NextFrameAction {
+        int frame;  // queued in this frame
+        Owner owner;
+        std::function<void()> action;
+    };
+    std::vector<NextFrameAction> _nextFrameActions;
+    void RunNextFrameActions();
     std::unique_ptr<RoutineScheduler> _routines;
     Engine* _previous = nullptr;
 

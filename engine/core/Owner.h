@@ -21,6 +21,8 @@ public:
 
     bool Alive() const { return !_handle || _handle->alive; }
     bool IsUnowned() const { return !_handle; }
+    // The owner's identity (null when unowned), for things that die with it.
+    const std::shared_ptr<ObjectHandle>& Handle() const { return _handle; }
 
 private:
     Owner() = default;

@@ -46,6 +46,16 @@ RandomGenerator& Random::Source() {
     return source;
 }
 
+RandomGenerator& Random::Cosmetic() {
+    static RandomGenerator source(0x636f736d65746963ull);
+    return source;
+}
+
+void Random::InitState(uint64_t seed) {
+    Source().SetSeed(seed);
+    Cosmetic().SetSeed(seed ^ 0x636f736d65746963ull);
+}
+
 float Random::Value() {
     // 2^24 + 1 steps so that both 0 and 1 can come out.
     const uint64_t steps = (1u << 24) + 1;

@@ -21,10 +21,12 @@ private:
     uint64_t _s[4];
 };
 
-// The one seeded source that serves every game draw.
+// The seeded sources of the run. Gameplay draws (Value, Range, Source) come from one stream;
+// draws that do not touch the simulation (Guids, generated names, UI) come from Cosmetic, so a
+// new draw in the UI never shifts a night. One seed sets both.
 class Random {
 public:
-    static void InitState(uint64_t seed) { Source().SetSeed(seed); }
+    static void InitState(uint64_t seed);
     // Float in [0, 1], 1 included.
     static float Value();
     // Integer in [min, max), max excluded; min when max <= min.
@@ -32,6 +34,7 @@ public:
     // Float in [min, max], both included.
     static float Range(float min, float max);
     static RandomGenerator& Source();
+    static RandomGenerator& Cosmetic();
 };
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -8,7 +9,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 
 namespace nk {
 namespace fs = std::filesystem;
@@ -18,15 +18,36 @@ std::map<std::string, TemplateBuilder>& Templates() {
     return templates;
 }
 
+fs::path& AssetsRoot() {
+    static fs::path root;
+    return root;
+}
+
 // Asset paths are ours, but keep them inside the assets folder all the same.
 fs::path AssetPath(const std::string& relativePath) {
     fs::path rel(relativePath);
     if (rel.is_absolute()) throw std::runtime_error(Str("asset path must be relative: \"", relativePath, "\""));
     for (auto& part : rel)
         if (part == "..") throw std::runtime_error(Str("asset path leaves the assets folder: \"", relativePath, "\""));
-    return Platform::AssetsDir() / rel;
+    return Resources::AssetsDir() / rel;
 }
 }  // namespace
+
+fs::path Resources::AssetsDir() {
+    fs::path& root = AssetsRoot();
+    if (!root.empty()) return root;
+    if (const char* env = std::getenv("NK_ASSETS"); env && *env) return root = env;
+    // Beside the executable (an installed copy), else the source tree it was built from.
+    std::error_code ec;
+    fs::path exeDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (!ec) {
+        for (const auto& candidate : {exeDir / "assets", exeDir.parent_path() / "assets"})
+            if (fs::is_directory(candidate / "data")) return root = candidate;
+    }
+    return root = NK_SOURCE_ASSETS;
+}
+
+void Resources::SetAssetsDir(const fs::path& dir) { AssetsRoot() = dir; }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
     Templates()[path] = std::move(builder);

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ using TemplateBuilder = std::function<void(GameObject& root)>;
 // Templates by resource path, and text assets under the assets folder.
 class Resources {
 public:
+    // The assets folder: $NK_ASSETS, else an "assets" folder beside the executable or its
+    // parent, else the source tree's.
+    static std::filesystem::path AssetsDir();
+    static void SetAssetsDir(const std::filesystem::path& dir);
+
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(const std::string& path);
     static std::vector<std::string> TemplatePaths();

@@ -12,6 +12,7 @@ struct AsyncOperation {
     bool allowSceneActivation = true;
     bool isDone = false;
     bool loaded = false;  // loading has finished; activation may still be held back
+    bool cancelled = false;  // replaced by a later load: done, and never activated
     bool IsDone() const { return isDone; }
 };
 

@@ -84,6 +84,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector2 ps = parent ? parent->LossyScale() : Vector2{1, 1};
         _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
     }
+    // A dying object takes what is put under it down with it.
+    if (parent && parent->_owner->_destroyPending && !_owner->_destroyPending) engine.MarkDestroyPending(_owner);
     bool parentActive = !parent || parent->_owner->ActiveInHierarchy();
     bool shouldBeActive = parentActive && _owner->ActiveSelf();
     if (shouldBeActive != _owner->ActiveInHierarchy()) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
-#include "engine/di/Injectable.h"
+#include "engine/core/Injectable.h"
 
 namespace nk {
 

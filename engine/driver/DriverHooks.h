@@ -14,8 +14,9 @@ class DriverHooks {
 public:
     // Writes a PNG of the current frame; false with a message when it cannot.
     using Screenshot = std::function<bool(Engine& engine, const std::string& file, std::string& error)>;
-    // The JSON inside the save file; nothing when there is no save yet.
-    using SaveDocument = std::function<std::optional<std::string>()>;
+    // The JSON inside the save file; nothing when there is no save yet, or nothing with a message
+    // when there is a file that cannot be read.
+    using SaveDocument = std::function<std::optional<std::string>(std::string& error)>;
     // Sets up the level debug view of a level after the game has booted; false with a message
     // when it cannot (no such level).
     using LevelView = std::function<bool(Engine& engine, int level, std::string& error)>;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -103,7 +104,8 @@ bool ParseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    // The whole word: strtod stops at a NUL inside it.
+    return end == word.c_str() + word.size() && std::isfinite(out);
 }
 
 std::string KindName(const Component& c) {
@@ -153,8 +155,15 @@ const Syntax kCommands[] = {
 ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::ostream& err)
     : _engine(engine), _out(out), _err(err), _errorBaseline(Log::ComponentErrorCount()) {}
 
-bool ScriptDriver::Parse(const std::string& rawLine, int lineNumber, std::optional<Command>& out) {
+bool ScriptDriver::Parse(const std::string& rawLine, int lineNumber, std::ostream& err,
+                         std::optional<Command>& out) {
     out.reset();
+    auto bad = [&](const std::string& why) {
+        err << "line " << lineNumber << ": " << why << "\n";
+        return false;
+    };
+    // Paths, texts and numbers are read as C strings further on: a NUL would cut them short.
+    if (rawLine.find('\0') != std::string::npos) return bad("the line holds a NUL byte");
     LineReader reader(StripComment(rawLine));
     if (reader.AtEnd()) return true;
     Command cmd;
@@ -164,10 +173,6 @@ bool ScriptDriver::Parse(const std::string& rawLine, int lineNumber, std::option
     const Syntax* syntax = nullptr;
     for (const auto& s : kCommands)
         if (cmd.name == s.name) syntax = &s;
-    auto bad = [&](const std::string& why) {
-        _err << "line " << lineNumber << ": " << why << "\n";
-        return false;
-    };
     if (!syntax) return bad("unknown command \"" + cmd.name + "\"");
     for (int i = 0; i < syntax->maxArgs && !reader.AtEnd(); ++i) {
         std::string word;
@@ -205,12 +210,17 @@ bool ScriptDriver::Parse(const std::string& rawLine, int lineNumber, std::option
     } else if (cmd.name == "tap-at") {
         double x = 0, y = 0;
         if (!number(0, "X", x) || !number(1, "Y", y)) return false;
+        // Far off the screen is still a tap at nothing; beyond a float's range it is no point at all.
+        constexpr double kMaxPixels = 1e6;
+        if (std::abs(x) > kMaxPixels || std::abs(y) > kMaxPixels)
+            return bad("tap-at: X and Y must be between -1000000 and 1000000");
         cmd.numbers = {x, y};
     } else if (cmd.name == "joystick") {
         double dx = 0, dy = 0, s = 0;
         if (!number(0, "DX", dx) || !number(1, "DY", dy) || !number(2, "SECONDS", s)) return false;
         if (s < 0 || s > kMaxSeconds) return bad("joystick: SECONDS must be between 0 and 86400");
-        cmd.numbers = {dx, dy, s};
+        // The joystick clamps each axis to [-1, 1] anyway; doing it here keeps huge values out of a float.
+        cmd.numbers = {std::clamp(dx, -1.0, 1.0), std::clamp(dy, -1.0, 1.0), s};
     }
     out = std::move(cmd);
     return true;
@@ -221,16 +231,27 @@ int ScriptDriver::RunText(const std::string& script) {
     return Run(in);
 }
 
-int ScriptDriver::Run(std::istream& script) {
-    std::vector<Command> commands;
+bool ScriptDriver::ParseAll(std::istream& script, std::ostream& err, std::vector<Command>& commands) {
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
         std::optional<Command> cmd;
-        if (!Parse(line, number, cmd)) return kBadLine;
+        if (!Parse(line, number, err, cmd)) return false;
         if (cmd) commands.push_back(std::move(*cmd));
     }
+    return true;
+}
+
+int ScriptDriver::Check(const std::string& script, std::ostream& err) {
+    std::istringstream in(script);
+    std::vector<Command> commands;
+    return ParseAll(in, err, commands) ? kOk : kBadLine;
+}
+
+int ScriptDriver::Run(std::istream& script) {
+    std::vector<Command> commands;
+    if (!ParseAll(script, _err, commands)) return kBadLine;
     if (Log::ComponentErrorCount() > _errorBaseline) {
         _err << "the game logged an error from a component before the script started\n";
         return kComponentError;
@@ -426,8 +447,9 @@ int ScriptDriver::Execute(const Command& cmd, bool& stop) {
     } else if (cmd.name == "save") {
         const auto& hook = DriverHooks::GetSaveDocument();
         if (!hook) return Fail(cmd, "the game has no save service installed");
-        auto document = hook();
-        if (!document) return Fail(cmd, "there is no save yet");
+        std::string error;
+        auto document = hook(error);
+        if (!document) return Fail(cmd, error.empty() ? "there is no save yet" : error);
         _out << *document << "\n";
     } else if (cmd.name == "screenshot") {
         const auto& hook = DriverHooks::GetScreenshot();

@@ -46,6 +46,9 @@ public:
 
     int Run(std::istream& script);
     int RunText(const std::string& script);
+    // Checks every line as Run does before it starts, running nothing: kOk, or kBadLine with the
+    // line's number and why on err.
+    static int Check(const std::string& script, std::ostream& err);
 
     // The screen point at the centre of an object: its rectangle for UI, its position through
     // the main camera for world objects.
@@ -67,7 +70,8 @@ private:
         std::vector<std::string> args;
         std::vector<double> numbers;
     };
-    bool Parse(const std::string& text, int lineNumber, std::optional<Command>& out);
+    static bool Parse(const std::string& text, int lineNumber, std::ostream& err, std::optional<Command>& out);
+    static bool ParseAll(std::istream& script, std::ostream& err, std::vector<Command>& out);
     int Execute(const Command& command, bool& stop);
     GameObject* Resolve(const Command& command, const std::string& path, int& status);
     int Fail(const Command& command, const std::string& why);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
-#include "engine/world/EngineLocal.h"
 
 namespace nk {
 namespace {
@@ -28,7 +28,7 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    if (auto* nav = EngineLocal<NavigationSystem>::FindCurrent()) nav->Remove(this);
+    if (auto* nav = NavigationSystem::FindCurrent()) nav->Remove(this);
     ResetPath();
     _located = false;
     _velocity = {};
@@ -39,6 +39,7 @@ void NavMeshAgent::ResetPath() {
     _hasDestination = false;
     _needsPath = false;
     _status = NavMeshPathStatus::Invalid;
+    _corridor.clear();
     _corners.clear();
     _after.clear();
     _next = 0;
@@ -58,6 +59,10 @@ std::vector<Vector2> NavMeshAgent::PathCorners() const {
     return out;
 }
 
+bool NavMeshAgent::OnMeshOf(const NavMeshSurface* surface) const {
+    return _meshSurface == surface && _meshVersion == surface->Rebuilds();
+}
+
 bool NavMeshAgent::EnsureLocated(NavMeshSurface* surface) {
     const NavMeshData* data = surface ? surface->Data() : nullptr;
     if (!data) {
@@ -66,9 +71,10 @@ bool NavMeshAgent::EnsureLocated(NavMeshSurface* surface) {
     }
     Vector2 here = transform().Position().XY();
     bool moved = _located && (here - _written).SqrLength() > 1e-10f;
-    if (_located && !moved && _meshVersion == surface->Version()) return true;
+    if (_located && !moved && OnMeshOf(surface)) return true;
     auto found = data->FindNearest(here, kLocateRadius);
-    _meshVersion = surface->Version();
+    _meshSurface = surface;
+    _meshVersion = surface->Rebuilds();
     if (!found) {
         _located = false;
         return false;
@@ -110,7 +116,7 @@ void NavMeshAgent::Plan(NavMeshSurface* surface) {
     _after.clear();
     _next = 0;
     const NavMeshData* data = surface->Data();
-    std::vector<uint64_t> corridor;
+    std::vector<uint64_t>& corridor = _corridor;
     auto result = data->FindPath({_polygon, _position}, _destination, kDestinationRadius, corridor, _end);
     if (result == NavMeshData::PathResult::Failed) {
         _status = NavMeshPathStatus::Invalid;
@@ -143,15 +149,51 @@ bool NavMeshAgent::Warp(Vector2 position) {
     transform().SetPosition(Vector3{position, p.z});
     _located = false;
     if (_hasDestination) _needsPath = true;
-    NavMeshSurface* surface =
-        EngineLocal<NavigationSystem>::FindCurrent() ? NavigationSystem::Current().ActiveSurface() : nullptr;
+    auto* nav = NavigationSystem::FindCurrent();
+    NavMeshSurface* surface = nav ? nav->ActiveSurface() : nullptr;
     bool ok = EnsureLocated(surface);
     if (ok && _hasDestination && _needsPath) Plan(surface);
     return ok;
 }
 
+void NavMeshAgent::SetVelocity(Vector2 velocity) {
+    _requestedVelocity = velocity;
+    Engine* engine = Engine::CurrentOrNull();
+    _requestFrame = engine ? engine->FrameCount() : 0;
+    _requestInStep = !engine || engine->InFixedStep();
+}
+
+std::optional<Vector2> NavMeshAgent::TakeRequestedVelocity() {
+    if (!_requestedVelocity) return std::nullopt;
+    Engine* engine = Engine::CurrentOrNull();
+    if (_requestInStep || !engine) return std::exchange(_requestedVelocity, std::nullopt);
+    // From frame code: every step up to the end of the next frame.
+    if (engine->FrameCount() <= _requestFrame + 1) return _requestedVelocity;
+    _requestedVelocity.reset();
+    return std::nullopt;
+}
+
+void NavMeshAgent::DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
+                                 bool opened) {
+    // Not on this mesh yet: it finds itself on it at its next step.
+    if (!_located || !OnMeshOf(surface)) return;
+    auto closed = [&](uint64_t polygon) {
+        return std::find(closedPolygons.begin(), closedPolygons.end(), polygon) != closedPolygons.end();
+    };
+    bool plan = false;
+    if (closed(_polygon)) {
+        _located = false;  // in the doorway: out to the nearest open point
+        plan = true;
+    } else if (_hasDestination && std::any_of(_corridor.begin(), _corridor.end(), closed)) {
+        plan = true;
+    }
+    if (opened && _hasDestination && _status != NavMeshPathStatus::Complete) plan = true;
+    if (!plan || !EnsureLocated(surface)) return;
+    if (_hasDestination) Plan(surface);
+}
+
 void NavMeshAgent::Step(float dt, NavMeshSurface* surface) {
-    auto requested = std::exchange(_requestedVelocity, std::nullopt);
+    auto requested = TakeRequestedVelocity();
     if (!EnsureLocated(surface)) {
         if (dt > 0) _velocity = {};
         return;

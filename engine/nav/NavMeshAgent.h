@@ -14,16 +14,22 @@ class NavMeshSurface;
 // Walks its object over the scene's navigation surface, by our own steering along Detour's
 // straight path: no crowd avoidance, so the same inputs give the same trajectory.
 //
-// The navigation system moves every enabled agent once a frame, in creation order, after the
-// frame's routines, timers and update streams (so a velocity or destination set in Update or an
-// every-update handler counts in the same frame). Movement uses game time.
+// The navigation system moves every enabled agent on each fixed step (0.02 s of game time), in
+// creation order, after FixedUpdate. So a session moves its agents the same at any frame rate:
+// what is set in FixedUpdate counts from that step, what is set in frame code (Update, an
+// every-update handler) from the next frame's fixed steps.
 //
 // - SetDestination plans at once. A destination that cannot be reached (inside an obstacle,
 //   behind a closed door) gives a partial path to the nearest reachable point on the agent's
 //   side; the agent walks there and waits. After each rebuild of the mesh the agent finds
 //   itself on the new mesh and plans again towards its destination.
-// - SetVelocity moves the agent by that velocity (capped by Speed) for the coming frame instead
-//   of along its path, sliding along the mesh's edge; set it every frame to steer by joystick.
+// - A door closing on the agent's path makes it plan again at once (standing in the doorway, it
+//   is first put at the nearest open point); a door opening makes the agents whose path is
+//   partial plan again, so they walk on through it.
+// - SetVelocity moves the agent by that velocity (capped by Speed) instead of along its path,
+//   sliding along the mesh's edge: for every fixed step of the coming frame when set in frame
+//   code, for the current step when set in FixedUpdate. Set it every frame (or step) to steer
+//   by joystick.
 // - Warp, or moving the transform, puts the agent at the nearest point of the mesh; a
 //   destination is kept and planned again from there.
 // - Disabling the agent drops its path; enabling it puts it back on the mesh where it stands.
@@ -57,8 +63,8 @@ public:
 
     // The velocity of the last move (zero when it did not move).
     Vector2 Velocity() const { return _velocity; }
-    void SetVelocity(Vector2 velocity) { _requestedVelocity = velocity; }
-    void SetVelocity(Vector3 velocity) { _requestedVelocity = velocity.XY(); }
+    void SetVelocity(Vector2 velocity);
+    void SetVelocity(Vector3 velocity) { SetVelocity(velocity.XY()); }
 
     bool Warp(Vector2 position);
     bool IsOnNavMesh() const { return _located; }
@@ -70,7 +76,10 @@ public:
 private:
     friend class NavigationSystem;
     void Step(float dt, NavMeshSurface* surface);
+    void DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons, bool opened);
+    std::optional<Vector2> TakeRequestedVelocity();
     bool EnsureLocated(NavMeshSurface* surface);
+    bool OnMeshOf(const NavMeshSurface* surface) const;
     void Plan(NavMeshSurface* surface);
     void FollowPath(float dt, NavMeshSurface* surface);
     void UpdateRemaining();
@@ -81,6 +90,7 @@ private:
     float _stoppingDistance = 0;
 
     bool _located = false;
+    const NavMeshSurface* _meshSurface = nullptr;  // the surface and rebuild it is located on
     int _meshVersion = -1;
     uint64_t _polygon = 0;
     Vector2 _position;
@@ -91,12 +101,15 @@ private:
     Vector2 _destination;
     Vector2 _end;
     NavMeshPathStatus _status = NavMeshPathStatus::Invalid;
-    std::vector<Vector2> _corners;  // after the agent's position
+    std::vector<uint64_t> _corridor;  // the polygons of the path
+    std::vector<Vector2> _corners;    // after the agent's position
     size_t _next = 0;
     std::vector<float> _after;  // path length from each corner to the end
     float _remaining = 0;
 
     std::optional<Vector2> _requestedVelocity;
+    int _requestFrame = 0;        // the frame it was set in
+    bool _requestInStep = false;  // set during a fixed step: for that step only
     Vector2 _velocity;
 };
 

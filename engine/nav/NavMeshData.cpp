@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshData.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -17,6 +18,14 @@ constexpr float kCellHeight = 0.1f;
 constexpr float kFloorY = 0;
 constexpr int kMaxNodes = 2048;
 constexpr int kMaxCorridor = 512;
+constexpr unsigned short kWalkFlag = 1;
+constexpr unsigned short kClosedFlag = 2;  // a closed door's polygon: the filter leaves it out
+// Doors get area ids 1..62 (0 is nothing, 63 plain floor), so neighbouring doors never share
+// polygons; beyond 62 doors the ids repeat and the nearest door of the id takes the polygon.
+constexpr unsigned char kFirstDoorArea = 1;
+constexpr int kDoorAreas = RC_WALKABLE_AREA - 1;
+// Points per quarter turn on a door's rounded corners.
+constexpr int kCornerSteps = 2;
 
 void To3(Vector2 p, float* out) {
     out[0] = p.x;
@@ -25,6 +34,51 @@ void To3(Vector2 p, float* out) {
 }
 Vector2 To2(const float* v) {
     return {v[0], v[2]};
+}
+
+unsigned char DoorArea(size_t door) {
+    return static_cast<unsigned char>(kFirstDoorArea + door % kDoorAreas);
+}
+
+// A convex polygon grown by r on every side, its corners rounded: the ground a carved obstacle
+// takes once the agent's radius is kept from it.
+std::vector<Vector2> Grown(const std::vector<Vector2>& polygon, float r) {
+    const size_t n = polygon.size();
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 a = polygon[i], b = polygon[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float outward = area >= 0 ? 1.0f : -1.0f;
+    auto normal = [&](Vector2 a, Vector2 b) {
+        Vector2 d = b - a;
+        float length = d.Length();
+        if (length <= 0) return Vector2{};
+        return Vector2{d.y, -d.x} * (outward / length);
+    };
+    std::vector<Vector2> out;
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 prev = polygon[(i + n - 1) % n], here = polygon[i], next = polygon[(i + 1) % n];
+        Vector2 from = normal(prev, here), to = normal(here, next);
+        float a0 = std::atan2(from.y, from.x), a1 = std::atan2(to.y, to.x);
+        // Convex: the normal turns by less than half a turn, the polygon's way round.
+        float turn = a1 - a0;
+        while (turn > kPi) turn -= 2 * kPi;
+        while (turn <= -kPi) turn += 2 * kPi;
+        int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / (kPi * 0.5f) * kCornerSteps)));
+        for (int k = 0; k <= steps; ++k) {
+            float a = a0 + turn * static_cast<float>(k) / static_cast<float>(steps);
+            out.push_back(here + Vector2{std::cos(a), std::sin(a)} * r);
+        }
+    }
+    return out;
+}
+
+Vector2 DoorCenter(const NavMeshBuildInput::Door& door) {
+    if (door.polygon.empty()) return door.circle.center;
+    Vector2 sum;
+    for (Vector2 p : door.polygon) sum = sum + p;
+    return sum / static_cast<float>(door.polygon.size());
 }
 
 // Frees Recast's intermediate results however the build ends.
@@ -46,6 +100,8 @@ struct NavMeshData::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
+    std::vector<std::vector<uint64_t>> doorPolygons;
+    std::vector<bool> doorClosed;
     ~Impl() {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
@@ -147,6 +203,23 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
         error = "could not erode the walkable area";
         return nullptr;
     }
+    // Doors after the erosion, grown by the radius: closed, they leave out what carving them would.
+    for (size_t d = 0; d < input.doors.size(); ++d) {
+        const auto& door = input.doors[d];
+        if (door.polygon.size() >= 3) {
+            std::vector<float> pv;
+            for (Vector2 p : Grown(door.polygon, input.agentRadius)) {
+                pv.push_back(p.x);
+                pv.push_back(kFloorY);
+                pv.push_back(p.y);
+            }
+            rcMarkConvexPolyArea(&ctx, pv.data(), static_cast<int>(pv.size() / 3), kFloorY - 1, kFloorY + 2,
+                                 DoorArea(d), *parts.compact);
+        } else if (door.polygon.empty() && door.circle.radius > 0) {
+            float pos[3] = {door.circle.center.x, kFloorY - 1, door.circle.center.y};
+            rcMarkCylinderArea(&ctx, pos, door.circle.radius + input.agentRadius, 3, DoorArea(d), *parts.compact);
+        }
+    }
     if (!rcBuildDistanceField(&ctx, *parts.compact) ||
         !rcBuildRegions(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "could not build regions";
@@ -168,7 +241,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
         return nullptr;
     }
     for (int i = 0; i < parts.mesh->npolys; ++i)
-        parts.mesh->flags[i] = parts.mesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+        parts.mesh->flags[i] = parts.mesh->areas[i] != RC_NULL_AREA ? kWalkFlag : 0;
 
     dtNavMeshCreateParams params;
     std::memset(&params, 0, sizeof(params));
@@ -206,8 +279,36 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
         error = "could not start the Detour query";
         return nullptr;
     }
-    impl->filter.setIncludeFlags(1);
-    impl->filter.setExcludeFlags(0);
+    impl->filter.setIncludeFlags(kWalkFlag);
+    impl->filter.setExcludeFlags(kClosedFlag);
+
+    impl->doorPolygons.resize(input.doors.size());
+    impl->doorClosed.assign(input.doors.size(), false);
+    if (!input.doors.empty()) {
+        std::vector<Vector2> centers;
+        for (const auto& door : input.doors) centers.push_back(DoorCenter(door));
+        const dtNavMesh& mesh = *impl->mesh;
+        const dtMeshTile* tile = mesh.getTile(0);
+        dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int i = 0; tile && tile->header && i < tile->header->polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            int area = poly.getArea();
+            if (area < kFirstDoorArea || area >= kFirstDoorArea + kDoorAreas) continue;
+            Vector2 centroid;
+            for (int k = 0; k < poly.vertCount; ++k) centroid = centroid + To2(&tile->verts[poly.verts[k] * 3]);
+            centroid = centroid / static_cast<float>(std::max<int>(1, poly.vertCount));
+            size_t best = input.doors.size();
+            float bestDistance = 0;
+            for (size_t d = static_cast<size_t>(area - kFirstDoorArea); d < input.doors.size(); d += kDoorAreas) {
+                float distance = (centers[d] - centroid).SqrLength();
+                if (best == input.doors.size() || distance < bestDistance) {
+                    best = d;
+                    bestDistance = distance;
+                }
+            }
+            if (best < input.doors.size()) impl->doorPolygons[best].push_back(base | static_cast<dtPolyRef>(i));
+        }
+    }
     return std::unique_ptr<NavMeshData>(new NavMeshData(std::move(impl)));
 }
 
@@ -242,6 +343,37 @@ NavMeshData::PathResult NavMeshData::FindPath(const Location& start, Vector2 tar
     To3(target, targetPos);
     if (dtStatusFailed(_impl->query->closestPointOnPoly(path[count - 1], targetPos, closest, nullptr)))
         return PathResult::Failed;
+    // Detour ends a partial path in the polygon its search entered nearest the target, which
+    // need not hold the nearest point: walk on through open neighbours while they come nearer.
+    const dtNavMesh& mesh = *_impl->mesh;
+    float best = dtVdist2DSqr(closest, targetPos);
+    while (count < kMaxCorridor) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(path[count - 1], &tile, &poly);
+        dtPolyRef next = 0;
+        float nextPoint[3] = {0, 0, 0};
+        for (unsigned int i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+            dtPolyRef ref = tile->links[i].ref;
+            const dtMeshTile* nextTile = nullptr;
+            const dtPoly* nextPoly = nullptr;
+            if (!ref || std::find(path, path + count, ref) != path + count) continue;
+            mesh.getTileAndPolyByRefUnsafe(ref, &nextTile, &nextPoly);
+            if ((nextPoly->flags & kWalkFlag) == 0 || (nextPoly->flags & kClosedFlag) != 0) continue;
+            float point[3];
+            if (dtStatusFailed(_impl->query->closestPointOnPoly(ref, targetPos, point, nullptr))) continue;
+            float distance = dtVdist2DSqr(point, targetPos);
+            if (distance < best - 1e-6f) {
+                best = distance;
+                next = ref;
+                dtVcopy(nextPoint, point);
+            }
+        }
+        if (!next) break;
+        path[count++] = next;
+        dtVcopy(closest, nextPoint);
+    }
+    corridor.assign(path, path + count);
     end = To2(closest);
     return PathResult::Partial;
 }
@@ -294,6 +426,35 @@ std::optional<float> NavMeshData::PathLength(Vector2 from, Vector2 to, float sea
     return length;
 }
 
+size_t NavMeshData::DoorCount() const {
+    return _impl->doorPolygons.size();
+}
+
+bool NavMeshData::IsDoorClosed(size_t door) const {
+    return door < _impl->doorClosed.size() && _impl->doorClosed[door];
+}
+
+const std::vector<uint64_t>& NavMeshData::DoorPolygons(size_t door) const {
+    static const std::vector<uint64_t> none;
+    return door < _impl->doorPolygons.size() ? _impl->doorPolygons[door] : none;
+}
+
+bool NavMeshData::SetDoorClosed(size_t door, bool closed, std::vector<uint64_t>* closedPolygons) {
+    if (door >= _impl->doorClosed.size() || _impl->doorClosed[door] == closed) return false;
+    _impl->doorClosed[door] = closed;
+    for (uint64_t ref : _impl->doorPolygons[door]) {
+        _impl->mesh->setPolyFlags(static_cast<dtPolyRef>(ref), closed ? kWalkFlag | kClosedFlag : kWalkFlag);
+        if (closed && closedPolygons) closedPolygons->push_back(ref);
+    }
+    return true;
+}
+
+bool NavMeshData::IsOpen(uint64_t polygon) const {
+    unsigned short flags = 0;
+    if (dtStatusFailed(_impl->mesh->getPolyFlags(static_cast<dtPolyRef>(polygon), &flags))) return false;
+    return (flags & kWalkFlag) != 0 && (flags & kClosedFlag) == 0;
+}
+
 int NavMeshData::PolygonCount() const {
     const dtNavMesh& mesh = *_impl->mesh;
     const dtMeshTile* tile = mesh.getTile(0);
@@ -319,10 +480,15 @@ std::vector<std::pair<Vector2, Vector2>> NavMeshData::BoundaryEdges() const {
     const dtNavMesh& mesh = *_impl->mesh;
     const dtMeshTile* tile = mesh.getTile(0);
     if (!tile || !tile->header) return out;
+    auto open = [&](int index) { return (tile->polys[index].flags & kClosedFlag) == 0; };
     for (int i = 0; i < tile->header->polyCount; ++i) {
         const dtPoly& poly = tile->polys[i];
+        if (!open(i)) continue;
         for (int k = 0; k < poly.vertCount; ++k) {
-            if (poly.neis[k] != 0) continue;
+            // One tile: a neighbour is its index plus one. A closed door's edge counts as outer.
+            int neighbour = poly.neis[k];
+            if (neighbour != 0 && (neighbour & DT_EXT_LINK) == 0 && open(neighbour - 1)) continue;
+            if (neighbour != 0 && (neighbour & DT_EXT_LINK) != 0) continue;
             int next = (k + 1) % poly.vertCount;
             out.emplace_back(To2(&tile->verts[poly.verts[k] * 3]), To2(&tile->verts[poly.verts[next] * 3]));
         }

@@ -26,8 +26,19 @@ public:
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
 
-    // Null with the reason in error when nothing walkable is left or Recast fails.
+    // Null with the reason in error when nothing walkable is left or Recast fails. The doors are
+    // open in the new mesh.
     static std::unique_ptr<NavMeshData> Build(const NavMeshBuildInput& input, std::string& error);
+
+    // The input's doors, by their index there. Closing one takes its polygons out of every query
+    // (nearest point, path, movement) by their flags: the mesh itself is not touched.
+    size_t DoorCount() const;
+    bool IsDoorClosed(size_t door) const;
+    const std::vector<uint64_t>& DoorPolygons(size_t door) const;
+    // False when the door was already so; the polygons it closes are added to closedPolygons.
+    bool SetDoorClosed(size_t door, bool closed, std::vector<uint64_t>* closedPolygons = nullptr);
+    // A polygon of this mesh that the queries may use.
+    bool IsOpen(uint64_t polygon) const;
 
     // The nearest point of the mesh within searchRadius (across, along x and y).
     std::optional<Location> FindNearest(Vector2 point, float searchRadius) const;
@@ -47,7 +58,8 @@ public:
                                     bool* partial = nullptr) const;
 
     int PolygonCount() const;
-    // Polygons as outlines (for drawing), and the mesh's outer edges: those with no neighbour.
+    // Polygons as outlines (for drawing), and the mesh's outer edges: those of open polygons
+    // with no open neighbour.
     std::vector<std::vector<Vector2>> Polygons() const;
     std::vector<std::pair<Vector2, Vector2>> BoundaryEdges() const;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavigationSystem.h"
 
 namespace nk {
 
@@ -13,6 +15,16 @@ NavMeshObstacle& NavMeshObstacle::AddBox(GameObject& object, Vector2 size, Vecto
     obstacle.SetSize(size);
     obstacle.SetCenter(center);
     return obstacle;
+}
+
+// Known to the navigation from its first activation to its end, enabled or not: a door is
+// part of the mesh either way.
+void NavMeshObstacle::Awake() {
+    NavigationSystem::Current().Add(this);
+}
+
+void NavMeshObstacle::OnDestroy() {
+    if (auto* nav = NavigationSystem::FindCurrent()) nav->Remove(this);
 }
 
 bool NavMeshObstacle::IsCarving() const {

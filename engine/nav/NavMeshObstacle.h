@@ -9,6 +9,11 @@ namespace nk {
 // Cuts its area out of the navigation mesh while it is enabled on an active object. Like a
 // carving obstacle, but explicit: the cut shows from the next build of the surface
 // (NavMeshSurface::UpdateNavMesh), not at once.
+//
+// A door obstacle is built into the mesh whether enabled or not, as polygons of its own (grown
+// by the agents' radius). Enabling or disabling it then only closes or opens those polygons at
+// the surface's next update, in microseconds; moving, resizing, adding or destroying one, like
+// any change of a plain obstacle, rebuilds the mesh.
 class NavMeshObstacle : public Component {
 public:
     enum class Shape { Box, Circle };
@@ -24,6 +29,8 @@ public:
     void SetCenter(Vector2 center) { _center = center; }
     float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
+    bool IsDoor() const { return _door; }
+    void SetDoor(bool door) { _door = door; }
 
     // Carves now: enabled, on an active object, not being destroyed.
     bool IsCarving() const;
@@ -32,11 +39,15 @@ public:
     Vector2 WorldCenter() const;
     float WorldRadius() const;
 
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     Shape _shape = Shape::Box;
     Vector2 _size{1, 1};
     Vector2 _center;
     float _radius = 0.5f;
+    bool _door = false;
 };
 
 }  // namespace nk

@@ -6,7 +6,6 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavigationSystem.h"
-#include "engine/world/EngineLocal.h"
 
 namespace nk {
 namespace {
@@ -25,21 +24,36 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::OnDisable() {
-    if (auto* nav = EngineLocal<NavigationSystem>::FindCurrent()) nav->Remove(this);
+    if (auto* nav = NavigationSystem::FindCurrent()) nav->Remove(this);
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& op : pending) op->Finish(false);
 }
 
-bool NavMeshSurface::BuildNavMesh() {
+NavMeshBuildInput NavMeshSurface::CollectInput(std::vector<bool>& closed) const {
     NavMeshBuildInput input;
+    closed.clear();
     Vector2 origin = transform().Position().XY();
     for (const auto& r : _floor) input.floor.push_back({r.x + origin.x, r.y + origin.y, r.width, r.height});
     for (const auto& r : _walls)
         input.blockedPolygons.push_back(Corners({r.x + origin.x, r.y + origin.y, r.width, r.height}));
-    for (auto* obstacle : GameObject::FindObjectsOfType<NavMeshObstacle>()) {
-        if (!obstacle->IsCarving()) continue;
-        if (obstacle->GetShape() == NavMeshObstacle::Shape::Box) {
+    static const std::vector<NavMeshObstacle*> none;
+    auto* nav = NavigationSystem::FindCurrent();
+    for (auto* obstacle : nav ? nav->Obstacles() : none) {
+        if (obstacle->gameObject().IsDestroyPending()) continue;
+        bool box = obstacle->GetShape() == NavMeshObstacle::Shape::Box;
+        if (obstacle->IsDoor()) {
+            NavMeshBuildInput::Door door;
+            if (box) {
+                door.polygon = obstacle->WorldPolygon();
+            } else {
+                door.circle = {obstacle->WorldCenter(), obstacle->WorldRadius()};
+            }
+            input.doors.push_back(std::move(door));
+            closed.push_back(obstacle->IsCarving());
+        } else if (!obstacle->IsCarving()) {
+            continue;
+        } else if (box) {
             input.blockedPolygons.push_back(obstacle->WorldPolygon());
         } else {
             input.blockedCircles.push_back({obstacle->WorldCenter(), obstacle->WorldRadius()});
@@ -47,15 +61,41 @@ bool NavMeshSurface::BuildNavMesh() {
     }
     input.agentRadius = _agentRadius;
     input.cellSize = _cellSize;
+    return input;
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+    std::vector<bool> closed;
+    return Build(CollectInput(closed), closed);
+}
+
+bool NavMeshSurface::Build(NavMeshBuildInput input, const std::vector<bool>& closed) {
     std::string error;
     auto data = NavMeshData::Build(input, error);
     if (!data) {
         Log::Error(Str("navigation mesh of ", gameObject().Path(), " not built: ", error));
         return false;
     }
+    for (size_t door = 0; door < closed.size(); ++door)
+        if (closed[door]) data->SetDoorClosed(door, true);
     _data = std::move(data);
+    _built = std::move(input);
+    ++_rebuilds;
     ++_version;
     return true;
+}
+
+void NavMeshSurface::SwitchDoors(const std::vector<bool>& closed) {
+    std::vector<uint64_t> closedPolygons;
+    bool opened = false, changed = false;
+    for (size_t door = 0; door < closed.size(); ++door) {
+        if (!_data->SetDoorClosed(door, closed[door], &closedPolygons)) continue;
+        changed = true;
+        opened = opened || !closed[door];
+    }
+    if (!changed) return;
+    ++_version;
+    if (auto* nav = NavigationSystem::FindCurrent()) nav->DoorsSwitched(this, closedPolygons, opened);
 }
 
 std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
@@ -73,7 +113,14 @@ bool NavMeshSurface::RunPendingBuild() {
     if (_pending.empty()) return false;
     auto pending = std::move(_pending);
     _pending.clear();
-    bool ok = BuildNavMesh();
+    std::vector<bool> closed;
+    NavMeshBuildInput input = CollectInput(closed);
+    bool ok = true;
+    if (_data && input == _built) {
+        SwitchDoors(closed);
+    } else {
+        ok = Build(std::move(input), closed);
+    }
     for (auto& op : pending) op->Finish(ok);
     return true;
 }

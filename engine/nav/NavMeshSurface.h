@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/nav/NavMeshBuildInput.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/world/Rect2D.h"
 
@@ -16,10 +17,12 @@ class NavMeshData;
 // built with Recast into a Detour mesh that the agents walk on. Floor and walls are given in the
 // surface's space: its world position is added (it is not turned or scaled).
 //
-// BuildNavMesh builds at once. UpdateNavMesh asks for a rebuild that the navigation system
-// completes at the end of the same frame (after the frame's destructions, so an obstacle
-// destroyed this frame is gone from it); the agents keep the old mesh until then. Several
-// requests in one frame share one build.
+// BuildNavMesh builds at once. UpdateNavMesh asks for an update that the navigation system
+// completes before the agents' next fixed step, or at the end of the frame if that comes first
+// (destroyed obstacles count as gone from the frame they are destroyed in); the agents keep the
+// old mesh until then. Several requests before it share one update. When only doors were opened
+// or closed, the update switches their polygons and nothing is rebuilt; anything else (floor,
+// walls, settings, a plain obstacle, a door moved, added or removed) rebuilds the mesh.
 class NavMeshSurface : public Component {
 public:
     NavMeshSurface();
@@ -38,14 +41,17 @@ public:
     float CellSize() const { return _cellSize; }
     void SetCellSize(float size) { _cellSize = size; }
 
-    // False, with the reason logged, when the build fails; the previous mesh then stays.
+    // Always a full build. False, with the reason logged, when it fails; the previous mesh then
+    // stays.
     bool BuildNavMesh();
     std::shared_ptr<NavMeshBuildOperation> UpdateNavMesh();
 
     bool HasMesh() const { return _data != nullptr; }
     const NavMeshData* Data() const { return _data.get(); }
-    // Counts the builds that replaced the mesh.
+    // Counts the changes of the mesh: builds that replaced it and door switches.
     int Version() const { return _version; }
+    // Counts the builds that replaced the mesh.
+    int Rebuilds() const { return _rebuilds; }
 
     // The nearest point of the mesh within maxDistance.
     std::optional<Vector2> SamplePosition(Vector2 point, float maxDistance) const;
@@ -58,12 +64,18 @@ public:
 private:
     friend class NavigationSystem;
     bool RunPendingBuild();
+    // What the mesh is built from now, and which of its doors are closed.
+    NavMeshBuildInput CollectInput(std::vector<bool>& closed) const;
+    bool Build(NavMeshBuildInput input, const std::vector<bool>& closed);
+    void SwitchDoors(const std::vector<bool>& closed);
 
     std::vector<Rect2D> _floor, _walls;
     float _agentRadius = 0.3f;
     float _cellSize = 0.15f;
     std::unique_ptr<NavMeshData> _data;
+    NavMeshBuildInput _built;  // what _data was built from
     int _version = 0;
+    int _rebuilds = 0;
     std::vector<std::shared_ptr<NavMeshBuildOperation>> _pending;
 };
 

@@ -3,37 +3,46 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuildOperation.h"
+#include "engine/nav/NavMeshRebuild.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/world/EngineLocal.h"
 
 namespace nk {
 namespace {
-uint64_t g_nextId = 1;
+constexpr float kFixedStepSeconds = static_cast<float>(Engine::kFixedStepMicros / 1e6);
+
+template <typename T>
+bool Contains(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+}  // namespace
+
+NavigationSystem::NavigationSystem(Engine& engine) : _engine(engine) {
+    _stepSystem = engine.AddSystem(EnginePhase::FixedStep, [this] {
+        CompleteBuilds();
+        StepAgents(kFixedStepSeconds);
+    });
+    _drawSystem = engine.AddSystem(EnginePhase::Draw, [this] { CompleteBuilds(); });
 }
 
-NavigationSystem::NavigationSystem(Engine& engine) : _id(g_nextId++) {
-    Engine* e = &engine;
-    uint64_t id = _id;
-    engine.AddSystem(EnginePhase::Tweens, [e, id] {
-        auto* nav = EngineLocal<NavigationSystem>::Find(*e);
-        if (nav && nav->_id == id) nav->StepAgents(static_cast<float>(e->DeltaMicros() * 1e-6));
-    });
-    engine.AddSystem(EnginePhase::Draw, [e, id] {
-        auto* nav = EngineLocal<NavigationSystem>::Find(*e);
-        if (nav && nav->_id == id) nav->CompleteBuilds();
-    });
+NavigationSystem::~NavigationSystem() {
+    _engine.RemoveSystem(_stepSystem);
+    _engine.RemoveSystem(_drawSystem);
 }
-
-// The engine is being torn down: its systems are gone already.
-NavigationSystem::~NavigationSystem() = default;
 
 NavigationSystem& NavigationSystem::Current() {
-    return EngineLocal<NavigationSystem>::Current();
+    return Engine::Current().Local<NavigationSystem>();
+}
+
+NavigationSystem* NavigationSystem::FindCurrent() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindLocal<NavigationSystem>() : nullptr;
 }
 
 void NavigationSystem::Add(NavMeshAgent* agent) {
-    if (std::find(_agents.begin(), _agents.end(), agent) != _agents.end()) return;
+    if (Contains(_agents, agent)) return;
     auto at = std::lower_bound(
         _agents.begin(), _agents.end(), agent,
         [](const NavMeshAgent* a, const NavMeshAgent* b) { return a->Serial() < b->Serial(); });
@@ -45,12 +54,19 @@ void NavigationSystem::Remove(NavMeshAgent* agent) {
 }
 
 void NavigationSystem::Add(NavMeshSurface* surface) {
-    if (std::find(_surfaces.begin(), _surfaces.end(), surface) == _surfaces.end())
-        _surfaces.push_back(surface);
+    if (!Contains(_surfaces, surface)) _surfaces.push_back(surface);
 }
 
 void NavigationSystem::Remove(NavMeshSurface* surface) {
     std::erase(_surfaces, surface);
+}
+
+void NavigationSystem::Add(NavMeshObstacle* obstacle) {
+    if (!Contains(_obstacles, obstacle)) _obstacles.push_back(obstacle);
+}
+
+void NavigationSystem::Remove(NavMeshObstacle* obstacle) {
+    std::erase(_obstacles, obstacle);
 }
 
 void NavigationSystem::StepAgents(float dt) {
@@ -58,7 +74,7 @@ void NavigationSystem::StepAgents(float dt) {
     // An agent may disable or destroy another from a handler; walk a copy and re-check.
     auto agents = _agents;
     for (auto* agent : agents) {
-        if (std::find(_agents.begin(), _agents.end(), agent) == _agents.end()) continue;
+        if (!Contains(_agents, agent)) continue;
         if (agent->gameObject().IsDestroyPending()) continue;
         Engine::Guard(agent, "navigation", [&] { agent->Step(dt, surface); });
     }
@@ -67,9 +83,34 @@ void NavigationSystem::StepAgents(float dt) {
 void NavigationSystem::CompleteBuilds() {
     auto surfaces = _surfaces;
     for (auto* surface : surfaces) {
-        if (std::find(_surfaces.begin(), _surfaces.end(), surface) == _surfaces.end()) continue;
+        if (!Contains(_surfaces, surface)) continue;
         Engine::Guard(surface, "navigation rebuild", [&] { surface->RunPendingBuild(); });
     }
+}
+
+void NavigationSystem::DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
+                                     bool opened) {
+    if (surface != ActiveSurface()) return;
+    auto agents = _agents;
+    for (auto* agent : agents) {
+        if (!Contains(_agents, agent) || agent->gameObject().IsDestroyPending()) continue;
+        Engine::Guard(agent, "navigation", [&] { agent->DoorsSwitched(surface, closedPolygons, opened); });
+    }
+}
+
+void NavigationSystem::NotifyWhenDone(NavMeshBuildOperation& op) {
+    if (op.IsDone()) {
+        ScheduleUpdatedMesh();
+        return;
+    }
+    // The operation lives in the surface's list until it completes; the handler keeps it no longer.
+    op.Completed.Add(Owner(_lifetime), [this] { ScheduleUpdatedMesh(); });
+}
+
+// The one place navigation schedules on the engine's timers.
+void NavigationSystem::ScheduleUpdatedMesh() {
+    int64_t due = _engine.TimeMicros() + SecondsToMicros(NavMeshRebuild::kNotifyDelaySeconds);
+    _engine.GameTimers().Schedule(Owner(_lifetime), due, [] { NavMeshRebuild::UpdatedMesh.Raise(); });
 }
 
 }  // namespace nk

@@ -7,27 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ITriggerHandler2D.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/world/EngineLocal.h"
 
 namespace nk {
 namespace {
-uint64_t g_nextWorldId = 1;
-
-// Taps reach world objects through the event system: the objects of the colliders under the
-// point, front-most first, each object once.
-[[maybe_unused]] const bool g_worldRaycasterInstalled = [] {
-    EventSystem::SetWorldRaycaster([](Vector2 worldPoint) {
-        std::vector<GameObject*> objects;
-        for (auto* collider : Physics2D::OverlapPointAll(worldPoint)) {
-            GameObject* go = &collider->gameObject();
-            if (std::find(objects.begin(), objects.end(), go) == objects.end()) objects.push_back(go);
-        }
-        return objects;
-    });
-    return true;
-}();
-
 bool Before(const Collider2D* a1, const Collider2D* b1, const Collider2D* a2, const Collider2D* b2) {
     if (a1->Serial() != a2->Serial()) return a1->Serial() < a2->Serial();
     return b1->Serial() < b2->Serial();
@@ -53,17 +36,11 @@ std::vector<Collider2D*> Simulated(const std::vector<Collider2D*>& all) {
 }
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : _id(g_nextWorldId++) {
-    Engine* e = &engine;
-    uint64_t id = _id;
-    engine.AddSystem(EnginePhase::FixedStep, [e, id] {
-        auto* world = EngineLocal<Physics2D>::Find(*e);
-        if (world && world->_id == id) world->Step();
-    });
+Physics2D::Physics2D(Engine& engine) : _engine(engine) {
+    _systemId = engine.AddSystem(EnginePhase::FixedStep, [this] { Step(); });
 }
 
-// The engine is being torn down: its systems are gone already.
-Physics2D::~Physics2D() = default;
+Physics2D::~Physics2D() { _engine.RemoveSystem(_systemId); }
 
 Physics2D& Physics2D::Current() {
     return EngineLocal<Physics2D>::Current();
@@ -116,8 +93,10 @@ void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
     for (auto& component : go.Components())
         if (auto* handler = dynamic_cast<ITriggerHandler2D*>(component.get()))
             handlers.emplace_back(component.get(), handler);
-    for (auto& [component, handler] : handlers) {
+    for (auto& [component, bound] : handlers) {
         if (go.IsDestroyPending()) return;
+        // A named copy: clang 14 cannot capture a structured binding in a lambda.
+        ITriggerHandler2D* handler = bound;
         if (enter) {
             Engine::Guard(component, "OnTriggerEnter2D", [&] { handler->OnTriggerEnter2D(other); });
         } else {

@@ -80,7 +80,8 @@ private:
     std::vector<Contact>::const_iterator FindContact(const Collider2D* a, const Collider2D* b) const;
     static void Tell(Collider2D& self, Collider2D& other, bool enter);
 
-    uint64_t _id;
+    Engine& _engine;
+    int _systemId = 0;
     std::vector<Collider2D*> _colliders;  // by serial
     std::vector<Contact> _contacts;       // by (a serial, b serial)
 };

@@ -5,23 +5,19 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/core/Resources.h"
+
 namespace nk {
 namespace fs = std::filesystem;
 namespace {
 struct PlatformState {
     fs::path dataDir;
     fs::path tempDir;
-    fs::path assetsDir;
     std::function<int64_t()> clock;
 };
 PlatformState& State() {
     static PlatformState state;
     return state;
-}
-fs::path ExecutableDir() {
-    std::error_code ec;
-    auto exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
 }
 }  // namespace
 
@@ -57,18 +53,10 @@ fs::path Platform::TempDir() {
 
 void Platform::SetTempDir(const fs::path& dir) { State().tempDir = dir; }
 
-fs::path Platform::AssetsDir() {
-    auto& state = State();
-    if (!state.assetsDir.empty()) return state.assetsDir;
-    if (auto env = Env("NK_ASSETS"); !env.empty()) return state.assetsDir = env;
-    auto exeDir = ExecutableDir();
-    for (auto candidate : {exeDir / "assets", exeDir.parent_path() / "assets"}) {
-        if (!exeDir.empty() && fs::is_directory(candidate / "data")) return state.assetsDir = candidate;
-    }
-    return state.assetsDir = NK_SOURCE_ASSETS;
-}
+// The assets folder belongs to the resources of core; the platform only passes it on.
+fs::path Platform::AssetsDir() { return Resources::AssetsDir(); }
 
-void Platform::SetAssetsDir(const fs::path& dir) { State().assetsDir = dir; }
+void Platform::SetAssetsDir(const fs::path& dir) { Resources::SetAssetsDir(dir); }
 
 int64_t Platform::NowUnixMicros() {
     auto& state = State();

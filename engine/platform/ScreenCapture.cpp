@@ -4,7 +4,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace nk {
 namespace {

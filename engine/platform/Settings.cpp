@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -16,18 +18,21 @@ namespace {
 struct State {
     std::mutex mutex;
     std::optional<nlohmann::json> document;
+    std::set<std::string> warned;  // a bad value is read on every use: it is named once
 };
 State& GetState() {
     static State state;
     return state;
 }
 
+const char* kFileName = "settings.json";
+
 // The file's value for the key, or null. A missing or broken file is logged once and reads empty.
 nlohmann::json Lookup(const std::string& key) {
     auto& state = GetState();
     std::lock_guard<std::mutex> lock(state.mutex);
     if (!state.document) {
-        auto path = Platform::AssetsDir() / "data" / "settings.json";
+        auto path = Platform::AssetsDir() / "data" / kFileName;
         std::ifstream in(path);
         std::stringstream text;
         if (in) text << in.rdbuf();
@@ -40,6 +45,23 @@ nlohmann::json Lookup(const std::string& key) {
     }
     auto it = state.document->find(key);
     return it == state.document->end() ? nlohmann::json() : *it;
+}
+
+void WarnOnce(const std::string& message) {
+    auto& state = GetState();
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (!state.warned.insert(message).second) return;
+    }
+    Log::Warning(message);
+}
+
+// A decimal number, whole text, finite: "10", "2.5", "1e3".
+std::optional<double> ParseNumber(const std::string& text) {
+    double parsed = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) return std::nullopt;
+    return parsed;
 }
 }  // namespace
 
@@ -56,24 +78,36 @@ std::string Settings::EnvironmentName(const std::string& key) {
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     if (auto env = Platform::Env(EnvironmentName(key).c_str()); !env.empty()) return env;
     auto value = Lookup(key);
-    return value.is_string() ? value.get<std::string>() : fallback;
+    if (value.is_string()) return value.get<std::string>();
+    if (!value.is_null())
+        WarnOnce(Str("Settings: ", key, " in ", kFileName, " is not a string; \"", fallback, "\" is used"));
+    return fallback;
 }
 
 double Settings::GetNumber(const std::string& key, double fallback) {
-    if (auto env = Platform::Env(EnvironmentName(key).c_str()); !env.empty()) {
-        double parsed = 0;
-        auto [end, ec] = std::from_chars(env.data(), env.data() + env.size(), parsed);
-        if (ec == std::errc() && end == env.data() + env.size()) return parsed;
-        Log::Warning(Str("Settings: ", EnvironmentName(key), " is not a number: \"", env, "\""));
-    }
     auto value = Lookup(key);
-    return value.is_number() ? value.get<double>() : fallback;
+    double kept = fallback;
+    const char* from = "the built-in value";
+    if (value.is_number()) {
+        kept = value.get<double>();
+        from = kFileName;
+    } else if (!value.is_null()) {
+        WarnOnce(Str("Settings: ", key, " in ", kFileName, " is not a number; the built-in value ", fallback,
+                     " is used"));
+    }
+    const std::string name = EnvironmentName(key);
+    if (auto env = Platform::Env(name.c_str()); !env.empty()) {
+        if (auto parsed = ParseNumber(env)) return *parsed;
+        WarnOnce(Str("Settings: ", name, " is not a number (\"", env, "\"); ", kept, " from ", from, " is kept"));
+    }
+    return kept;
 }
 
 void Settings::Reload() {
     auto& state = GetState();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.document.reset();
+    state.warned.clear();
 }
 
 }  // namespace nk

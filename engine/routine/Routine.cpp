@@ -1,9 +1,12 @@
 #include "engine/routine/Routine.h"
 
+#include <stdexcept>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace nk {
@@ -39,30 +42,58 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::NestedAwaiter::await_ready() {
     RoutineState* parent = RoutineScheduler::Running();
-    if (!parent || !parent->host) return true;
-    child = parent->host->StartCoroutine(std::move(*routine));
-    return child.IsDone();
+    if (!parent || !parent->host) {
+        Routine discarded = std::move(*routine);  // never run; the temporary keeps no frame
+        return true;
+    }
+    RoutineHandle child = parent->host->StartCoroutine(std::move(*routine));
+    if (child.IsDone()) return true;
+    parent->until = [child = std::move(child)] { return child.IsDone(); };
+    return false;
 }
 
 void Routine::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
-    auto* state = parent.promise().state;
-    state->wait = RoutineWait::Until;
-    state->until = [c = child] { return c.IsDone(); };
+    parent.promise().state->wait = RoutineWait::Until;
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
+bool WaitAwaiter::await_ready() const {
+    if (wait != RoutineWait::Until) return false;
+    RoutineState* state = RoutineScheduler::Running();
+    if (!state || !state->until) return true;
+    // Out of the state while it runs: the predicate may stop its own routine.
+    auto predicate = std::move(state->until);
+    state->until = nullptr;
+    if (predicate()) return true;
+    state->until = std::move(predicate);
+    return false;
+}
+
+void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
     auto* state = handle.promise().state;
     state->wait = wait;
-    state->until = until;
     if (wait == RoutineWait::GameTime || wait == RoutineWait::RealTime) {
         auto& engine = Engine::Current();
         int64_t now = wait == RoutineWait::GameTime ? engine.TimeMicros() : engine.UnscaledTimeMicros();
-        state->dueMicros = now + static_cast<int64_t>(seconds * 1e6 + 0.5);
+        // A huge or infinite wait saturates far in the future: it means never.
+        state->dueMicros = now + SecondsToMicros(seconds);
     }
 }
 
+namespace detail {
+WaitAwaiter AwaitUntil(std::function<bool()> predicate) {
+    RoutineState* state = RoutineScheduler::Running();
+    if (!state) throw std::logic_error("a wait predicate is awaited outside a routine");
+    state->until = std::move(predicate);
+    return {RoutineWait::Until, 0};
+}
+}  // namespace detail
+
+WaitAwaiter WaitFor(RoutineHandle handle) {
+    return detail::AwaitUntil([h = std::move(handle)] { return h.IsDone(); });
+}
+
 WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
-    return {RoutineWait::Until, 0, [op = std::move(operation)] { return !op || op->IsDone(); }};
+    return detail::AwaitUntil([op = std::move(operation)] { return !op || op->IsDone(); });
 }
 
 }  // namespace nk

@@ -21,9 +21,11 @@ enum class RoutineWait { Ready, GameTime, RealTime, NextFrame, NextFixedStep, Un
 struct RoutineState {
     std::coroutine_handle<> handle;
     Ref<Component> host;
-    Component* hostRaw = nullptr;
     RoutineWait wait = RoutineWait::Ready;
     int64_t dueMicros = 0;
+    // The frame (NextFrame) or fixed step (NextFixedStep) the wait began in: it resumes in a later one.
+    int64_t waitMark = 0;
+    // An Until wait's predicate. It lives here, not in the awaiter, and goes when the wait ends.
     std::function<bool()> until;
     bool done = false;
     bool stopped = false;
@@ -54,7 +56,6 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        std::coroutine_handle<> continuation;  // resumed-by-scheduler parent waiting on us (unused)
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -81,49 +82,67 @@ public:
     Handle Release() { return std::exchange(_handle, {}); }
     explicit operator bool() const { return static_cast<bool>(_handle); }
 
-    // co_await of a nested routine: start it on the same host and wait until it is done.
+    // co_await of a nested routine: start it on the same host and wait until it is done. Holds
+    // nothing that needs destroying (the child's handle goes into the parent's state).
     struct NestedAwaiter {
         Routine* routine;
-        RoutineHandle child;
         bool await_ready();
         void await_suspend(std::coroutine_handle<promise_type> parent);
         void await_resume() {}
     };
-    NestedAwaiter operator co_await() && { return NestedAwaiter{this, {}}; }
+    NestedAwaiter operator co_await() && { return NestedAwaiter{this}; }
 
 private:
     Handle _handle;
 };
 
-// Awaitables. Each sets the routine's wait and suspends.
+// Awaitables. Each sets the routine's wait and suspends. They own nothing: what a wait needs
+// is kept in the routine's state.
 struct WaitAwaiter {
     RoutineWait wait;
     double seconds = 0;
-    std::function<bool()> until;
-    bool await_ready() const { return wait == RoutineWait::Until && until && until(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
+    // An Until wait checks its predicate (in the running routine's state) first.
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
     void await_resume() const {}
 };
 
-inline WaitAwaiter WaitForSeconds(double seconds) { return {RoutineWait::GameTime, seconds, {}}; }
-inline WaitAwaiter WaitForSecondsRealtime(double seconds) { return {RoutineWait::RealTime, seconds, {}}; }
-inline WaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0, {}}; }
-inline WaitAwaiter NextFixedStep() { return {RoutineWait::NextFixedStep, 0, {}}; }
-// GCC 12 destroys a lambda made inside a co_await expression twice, so a predicate may capture
-// only pointers and plain values; keep owned state in the routine's own locals.
+inline WaitAwaiter WaitForSeconds(double seconds) { return {RoutineWait::GameTime, seconds}; }
+inline WaitAwaiter WaitForSecondsRealtime(double seconds) { return {RoutineWait::RealTime, seconds}; }
+// Resumes in the next frame's routine phase, never the frame it is awaited in.
+inline WaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0}; }
+// Resumes after the next fixed step that begins after the await.
+inline WaitAwaiter NextFixedStep() { return {RoutineWait::NextFixedStep, 0}; }
+
+namespace detail {
+// Moves the predicate into the running routine's state; throws outside a routine.
+WaitAwaiter AwaitUntil(std::function<bool()> predicate);
+
+// GCC 12 destroys a lambda written inside a co_await expression twice (it keeps a bitwise copy),
+// so a predicate made there may capture only pointers and plain values. One that holds a Ref, a
+// string or a shared_ptr is made first and passed by name, which is safe:
+//     auto gone = [target, label] { return !target; };
+//     co_await WaitUntil(gone);
 template <typename F>
-WaitAwaiter WaitUntil(F predicate) {
-    static_assert(std::is_trivially_destructible_v<F>,
-                  "a wait predicate may capture only pointers and plain values (see the note above)");
-    return {RoutineWait::Until, 0, std::function<bool()>(std::move(predicate))};
+constexpr bool kSafePredicate =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>;
+}  // namespace detail
+
+// Await where it is made: co_await WaitUntil(...). The predicate is copied into the routine.
+template <typename F>
+WaitAwaiter WaitUntil(F&& predicate) {
+    static_assert(detail::kSafePredicate<F>,
+                  "a predicate holding a Ref, string or shared_ptr must be named first (see the note above)");
+    return detail::AwaitUntil(std::function<bool()>(std::forward<F>(predicate)));
 }
 template <typename F>
-WaitAwaiter WaitWhile(F predicate) {
-    return WaitUntil([predicate] { return !predicate(); });
+WaitAwaiter WaitWhile(F&& predicate) {
+    static_assert(detail::kSafePredicate<F>,
+                  "a predicate holding a Ref, string or shared_ptr must be named first (see the note above)");
+    return detail::AwaitUntil([p = std::forward<F>(predicate)]() mutable { return !p(); });
 }
-inline WaitAwaiter WaitFor(RoutineHandle handle) {
-    return {RoutineWait::Until, 0, [h = std::move(handle)] { return h.IsDone(); }};
-}
+// Until a started routine ends.
+WaitAwaiter WaitFor(RoutineHandle handle);
 // Until an asynchronous operation (a scene load) is done.
 WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
 

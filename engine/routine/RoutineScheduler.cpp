@@ -1,5 +1,9 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <exception>
+#include <iterator>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +28,6 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     handle.promise().state = state.get();
     state->handle = handle;
     state->host = Ref<Component>(&host);
-    state->hostRaw = &host;
     host._routines.push_back(state);
     ++_active;
     Resume(state);
@@ -39,6 +42,7 @@ bool RoutineScheduler::HostAlive(RoutineState& state) const {
 void RoutineScheduler::Finish(RoutineState& state) {
     if (state.done) return;
     state.done = true;
+    state.until = nullptr;  // its captures go with the routine
     --_active;
     if (Component* host = state.host.Get()) {
         std::erase_if(host->_routines, [&](const auto& s) { return s.get() == &state; });
@@ -93,6 +97,7 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
             _realTime.push(Timed{state->dueMicros, _order++, state->sequence, state});
             break;
         case RoutineWait::NextFixedStep:
+            state->waitMark = _engine.FixedStepCount();
             _nextFixed.push_back(state);
             break;
         case RoutineWait::Until:
@@ -100,6 +105,7 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
             break;
         case RoutineWait::Ready:
         case RoutineWait::NextFrame:
+            state->waitMark = _engine.FrameCount();
             _nextFrame.push_back(state);
             break;
     }
@@ -117,31 +123,58 @@ void RoutineScheduler::RunHeap(Heap& heap, int64_t now) {
     }
 }
 
+void RoutineScheduler::ResumeLater(std::vector<std::shared_ptr<RoutineState>>& list, int64_t now) {
+    // Only waits begun before now: one begun in this frame (or step) waits for the next. Those
+    // left keep their place ahead of any queued while these run.
+    auto waiting = std::move(list);
+    list.clear();
+    std::vector<std::shared_ptr<RoutineState>> later;
+    for (auto& state : waiting) {
+        if (state->waitMark >= now && !state->done) {
+            later.push_back(std::move(state));
+        } else {
+            Resume(state);
+        }
+    }
+    later.insert(later.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list = std::move(later);
+}
+
+void RoutineScheduler::ReportWaitError(RoutineState& state, const char* what) {
+    std::string where = state.host ? state.host->gameObject().Path() : std::string("?");
+    Log::Error(Str("exception in a routine's wait condition on ", where, ": ", what));
+    Log::CountComponentError();
+    state.stopped = true;  // Resume ends it
+}
+
+bool RoutineScheduler::Satisfied(RoutineState& state) {
+    if (state.stopped || !HostAlive(state)) return true;  // Resume ends it
+    if (!state.until) return true;
+    // Out of the state while it runs: the predicate may stop its own routine.
+    auto predicate = std::move(state.until);
+    state.until = nullptr;
+    try {
+        if (predicate()) return true;
+        if (!state.done) state.until = std::move(predicate);
+        return false;
+    } catch (const std::exception& e) {
+        ReportWaitError(state, e.what());
+    } catch (...) {
+        ReportWaitError(state, "unknown exception");
+    }
+    return true;
+}
+
 void RoutineScheduler::RunFrame() {
     RunHeap(_gameTime, _engine.TimeMicros());
     RunHeap(_realTime, _engine.UnscaledTimeMicros());
-    auto next = std::move(_nextFrame);
-    _nextFrame.clear();
-    for (auto& state : next) Resume(state);
+    ResumeLater(_nextFrame, _engine.FrameCount());
 
     auto waiting = std::move(_until);
     _until.clear();
     for (auto& state : waiting) {
         if (state->done) continue;
-        bool ready = false;
-        if (!state->stopped && HostAlive(*state)) {
-            try {
-                ready = !state->until || state->until();
-            } catch (const std::exception& e) {
-                Log::Error(Str("exception in a routine's wait condition: ", e.what()));
-                Log::CountComponentError();
-                state->stopped = true;
-                ready = true;  // Resume ends it
-            }
-        } else {
-            ready = true;  // Resume ends it
-        }
-        if (ready) {
+        if (Satisfied(*state)) {
             Resume(state);
         } else {
             _until.push_back(state);
@@ -149,10 +182,6 @@ void RoutineScheduler::RunFrame() {
     }
 }
 
-void RoutineScheduler::RunFixedStep() {
-    auto next = std::move(_nextFixed);
-    _nextFixed.clear();
-    for (auto& state : next) Resume(state);
-}
+void RoutineScheduler::RunFixedStep() { ResumeLater(_nextFixed, _engine.FixedStepCount()); }
 
 }  // namespace nk

@@ -32,6 +32,9 @@ private:
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Schedule(const std::shared_ptr<RoutineState>& state);
     bool HostAlive(RoutineState& state) const;
+    bool Satisfied(RoutineState& state);
+    void ReportWaitError(RoutineState& state, const char* what);
+    void ResumeLater(std::vector<std::shared_ptr<RoutineState>>& list, int64_t now);
     void Finish(RoutineState& state);
 
     struct Timed {

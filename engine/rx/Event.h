@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Owner.h"
 #include "engine/rx/Subscription.h"
 
 namespace nk {
@@ -20,16 +21,23 @@ struct HandlerList {
         uint64_t id;
         std::function<void(Args...)> fn;
         bool alive;
+        Owner owner;
     };
     // A deque keeps a running handler in place when another is added during the raise.
     std::deque<Entry> entries;
     uint64_t nextId = 1;
     int raising = 0;
     bool dirty = false;
+    size_t pruneAt = 16;
 
-    uint64_t Add(std::function<void(Args...)> fn) {
+    uint64_t Add(std::function<void(Args...)> fn, Owner owner = Owner::Unowned()) {
+        // An event that is added to often but seldom raised still lets go of dead owners' handlers.
+        if (raising == 0 && entries.size() >= pruneAt) {
+            std::erase_if(entries, [](const Entry& e) { return !e.alive || !e.owner.Alive(); });
+            pruneAt = std::max<size_t>(16, entries.size() * 2);
+        }
         uint64_t id = nextId++;
-        entries.push_back(Entry{id, std::move(fn), true});
+        entries.push_back(Entry{id, std::move(fn), true, std::move(owner)});
         return id;
     }
     void Remove(uint64_t id) {
@@ -58,6 +66,13 @@ struct HandlerList {
         for (size_t i = 0; i < count; ++i) {
             Entry& entry = entries[i];
             if (!entry.alive) continue;
+            if (!entry.owner.Alive()) {
+                // Its owner is gone: drop it unrun, and its captures with it.
+                entry.alive = false;
+                entry.fn = nullptr;
+                dirty = true;
+                continue;
+            }
             try {
                 entry.fn(args...);
             } catch (const std::exception& e) {
@@ -72,7 +87,8 @@ struct HandlerList {
         }
     }
     size_t AliveCount() const {
-        return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](auto& e) { return e.alive; }));
+        return static_cast<size_t>(
+            std::count_if(entries.begin(), entries.end(), [](auto& e) { return e.alive && e.owner.Alive(); }));
     }
 };
 
@@ -96,8 +112,8 @@ public:
     Subscription Subscribe(Handler handler) const {
         return detail::MakeSubscription(_list, _list->Add(std::move(handler)));
     }
-    // Adds a handler that stays for the event's whole life.
-    void Add(Handler handler) const { _list->Add(std::move(handler)); }
+    // Adds a handler that stays until its owner is gone (checked on each raise) or the event ends.
+    void Add(Owner owner, Handler handler) const { _list->Add(std::move(handler), std::move(owner)); }
     template <typename... Call>
     void Raise(Call&&... args) const {
         auto keep = _list;  // a handler may destroy the event's owner

@@ -1,8 +1,9 @@
 #include "engine/rx/Rx.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace nk {
 namespace {
@@ -12,13 +13,13 @@ TimerQueue& Queue(Engine& engine, TimeKind kind) {
 int64_t Now(Engine& engine, TimeKind kind) {
     return kind == TimeKind::Game ? engine.TimeMicros() : engine.UnscaledTimeMicros();
 }
-int64_t Micros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
 }  // namespace
 
 Observable<int64_t> Rx::Timer(double seconds, TimeKind kind) {
     return Observable<int64_t>([seconds, kind](Observable<int64_t>::Observer observer) {
         auto& engine = Engine::Current();
-        auto entry = Queue(engine, kind).Schedule(Now(engine, kind) + Micros(seconds),
+        // Unowned: the subscription ends it, and its observer belongs to whoever holds that.
+        auto entry = Queue(engine, kind).Schedule(Owner::Unowned(), Now(engine, kind) + SecondsToMicros(seconds),
                                                   [observer = std::move(observer)] { observer(0); });
         return Subscription([entry] { entry->cancelled = true; });
     });
@@ -27,10 +28,11 @@ Observable<int64_t> Rx::Timer(double seconds, TimeKind kind) {
 Observable<int64_t> Rx::Interval(double periodSeconds, TimeKind kind) {
     return Observable<int64_t>([periodSeconds, kind](Observable<int64_t>::Observer observer) {
         auto& engine = Engine::Current();
-        int64_t period = std::max<int64_t>(1, Micros(periodSeconds));
+        int64_t period = std::max<int64_t>(1, SecondsToMicros(periodSeconds));
         auto count = std::make_shared<int64_t>(0);
         auto entry = Queue(engine, kind).Schedule(
-            Now(engine, kind) + period, [observer = std::move(observer), count] { observer((*count)++); }, period);
+            Owner::Unowned(), Now(engine, kind) + period,
+            [observer = std::move(observer), count] { observer((*count)++); }, period);
         return Subscription([entry] { entry->cancelled = true; });
     });
 }
@@ -48,6 +50,8 @@ Observable<int64_t> Rx::EveryFixedUpdate() {
     });
 }
 
-void Rx::NextFrame(std::function<void()> action) { Engine::Current().NextFrame(std::move(action)); }
+void Rx::NextFrame(Owner owner, std::function<void()> action) {
+    Engine::Current().NextFrame(std::move(owner), std::move(action));
+}
 
 }  // namespace nk

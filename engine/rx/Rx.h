@@ -18,8 +18,8 @@ public:
     static Observable<int64_t> EveryUpdate();
     // Every fixed step.
     static Observable<int64_t> EveryFixedUpdate();
-    // Runs the action next frame.
-    static void NextFrame(std::function<void()> action);
+    // Runs the action next frame unless its owner is gone by then.
+    static void NextFrame(Owner owner, std::function<void()> action);
 };
 
 }  // namespace nk

@@ -1,11 +1,10 @@
 #include "engine/tween/Sequence.h"
 
-#include <cmath>
+#include <algorithm>
+
+#include "engine/core/Time.h"
 
 namespace nk {
-namespace {
-int64_t ToMicros(float seconds) { return seconds > 0 ? static_cast<int64_t>(std::llround(seconds * 1e6)) : 0; }
-}  // namespace
 
 SequenceCore* Sequence::Timeline() const { return static_cast<SequenceCore*>(_core.get()); }
 
@@ -20,27 +19,29 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
-    if (_core) Timeline()->Insert(ToMicros(atSeconds), tween.Core());
+    if (_core) Timeline()->Insert(SecondsToMicros(std::max(atSeconds, 0.0f)), tween.Core());
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (_core) Timeline()->AppendInterval(ToMicros(seconds));
+    if (_core) Timeline()->AppendInterval(SecondsToMicros(std::max(seconds, 0.0f)));
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    if (_core) Timeline()->PrependInterval(ToMicros(seconds));
+    if (_core) Timeline()->PrependInterval(SecondsToMicros(std::max(seconds, 0.0f)));
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (_core) Timeline()->AppendCallback(std::move(callback));
+Sequence& Sequence::AppendCallback(Owner owner, std::function<void()> callback) {
+    if (_core) Timeline()->AppendCallback(TweenCore::Owned(std::move(owner), std::move(callback)));
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-    if (_core) Timeline()->InsertCallback(ToMicros(atSeconds), std::move(callback));
+Sequence& Sequence::InsertCallback(float atSeconds, Owner owner, std::function<void()> callback) {
+    if (_core)
+        Timeline()->InsertCallback(SecondsToMicros(std::max(atSeconds, 0.0f)),
+                                   TweenCore::Owned(std::move(owner), std::move(callback)));
     return *this;
 }
 

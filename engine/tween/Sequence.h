@@ -20,8 +20,9 @@ public:
     Sequence& Insert(float atSeconds, const Tween& tween);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
+    // Callbacks run only while their owner lives.
+    Sequence& AppendCallback(Owner owner, std::function<void()> callback);
+    Sequence& InsertCallback(float atSeconds, Owner owner, std::function<void()> callback);
 
 private:
     SequenceCore* Timeline() const;

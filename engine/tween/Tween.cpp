@@ -1,14 +1,13 @@
 #include "engine/tween/Tween.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace nk {
 namespace {
-int64_t ToMicros(float seconds) { return seconds > 0 ? static_cast<int64_t>(std::llround(seconds * 1e6)) : 0; }
-
 // Settings only take before the first run; later changes would tear the running curve.
 bool Editable(const std::shared_ptr<TweenCore>& core, const char* what) {
     if (!core || !core->Active()) return false;
@@ -43,7 +42,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (Editable(_core, "delay")) _core->delayMicros = ToMicros(seconds);
+    if (Editable(_core, "delay")) _core->delayMicros = SecondsToMicros(std::max(seconds, 0.0f));
     return *this;
 }
 
@@ -57,24 +56,24 @@ Tween& Tween::SetLink(GameObject& object) {
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> fn) {
-    if (_core) _core->onStart = std::move(fn);
+Tween& Tween::OnStart(Owner owner, std::function<void()> fn) {
+    if (_core) _core->onStart = TweenCore::Owned(std::move(owner), std::move(fn));
     return *this;
 }
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (_core) _core->onUpdate = std::move(fn);
+Tween& Tween::OnUpdate(Owner owner, std::function<void()> fn) {
+    if (_core) _core->onUpdate = TweenCore::Owned(std::move(owner), std::move(fn));
     return *this;
 }
-Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (_core) _core->onStepComplete = std::move(fn);
+Tween& Tween::OnStepComplete(Owner owner, std::function<void()> fn) {
+    if (_core) _core->onStepComplete = TweenCore::Owned(std::move(owner), std::move(fn));
     return *this;
 }
-Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (_core) _core->onComplete = std::move(fn);
+Tween& Tween::OnComplete(Owner owner, std::function<void()> fn) {
+    if (_core) _core->onComplete = TweenCore::Owned(std::move(owner), std::move(fn));
     return *this;
 }
-Tween& Tween::OnKill(std::function<void()> fn) {
-    if (_core) _core->onKill = std::move(fn);
+Tween& Tween::OnKill(Owner owner, std::function<void()> fn) {
+    if (_core) _core->onKill = TweenCore::Owned(std::move(owner), std::move(fn));
     return *this;
 }
 

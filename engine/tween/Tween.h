@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Owner.h"
 #include "engine/tween/TweenCore.h"
 
 namespace nk {
@@ -27,11 +28,12 @@ public:
     Tween& SetUnscaledTime(bool unscaled = true);
     // The tween dies with that object (in addition to its own target).
     Tween& SetLink(GameObject& object);
-    Tween& OnStart(std::function<void()> fn);
-    Tween& OnUpdate(std::function<void()> fn);
-    Tween& OnStepComplete(std::function<void()> fn);
-    Tween& OnComplete(std::function<void()> fn);
-    Tween& OnKill(std::function<void()> fn);
+    // Callbacks run only while their owner lives (and the tween's target and link).
+    Tween& OnStart(Owner owner, std::function<void()> fn);
+    Tween& OnUpdate(Owner owner, std::function<void()> fn);
+    Tween& OnStepComplete(Owner owner, std::function<void()> fn);
+    Tween& OnComplete(Owner owner, std::function<void()> fn);
+    Tween& OnKill(Owner owner, std::function<void()> fn);
 
     // Stops the tween; with complete it first jumps to its end and runs OnComplete.
     void Kill(bool complete = false);

@@ -8,6 +8,14 @@ void TweenCore::Call(const std::function<void()>& fn) {
     if (fn) Engine::Guard(nullptr, "tween callback", fn);
 }
 
+std::function<void()> TweenCore::Owned(Owner owner, std::function<void()> fn) {
+    if (!fn) return {};
+    if (owner.IsUnowned()) return fn;
+    return [owner = std::move(owner), fn = std::move(fn)] {
+        if (owner.Alive()) fn();
+    };
+}
+
 int64_t TweenCore::FullDurationMicros() const {
     if (loops < 0) return -1;
     return durationMicros * (loops < 1 ? 1 : loops);

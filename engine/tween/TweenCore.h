@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Easing.h"
@@ -68,6 +69,10 @@ protected:
     virtual void OnEnded() {}
 
     static void Call(const std::function<void()>& fn);
+
+public:
+    // A callback that does nothing once its owner is gone.
+    static std::function<void()> Owned(Owner owner, std::function<void()> fn);
 
 private:
     void End();

@@ -3,35 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenCore.h"
 
 namespace nk {
-namespace {
-Ref<TweenManager> g_cached;
-Engine* g_cachedEngine = nullptr;
-}  // namespace
 
-TweenManager& TweenManager::Current() {
-    Engine& engine = Engine::Current();
-    if (auto* cached = g_cached.Get(); cached && g_cachedEngine == &engine && !cached->gameObject().IsDestroyPending())
-        return *cached;
-    TweenManager* found = nullptr;
-    for (auto* manager : GameObject::FindObjectsOfType<TweenManager>(true))
-        if (!manager->gameObject().IsDestroyPending()) found = manager;
-    if (!found) {
-        GameObject* object = engine.CreateObject("Tweens");
-        DontDestroyOnLoad(object);
-        found = &object->AddComponent<TweenManager>();
-        found->Install(engine);
-    }
-    g_cached = found;
-    g_cachedEngine = &engine;
-    return *found;
-}
+TweenManager& TweenManager::Current() { return Engine::Current().Local<TweenManager>(); }
 
-void TweenManager::Install(Engine& engine) {
-    _engine = &engine;
+TweenManager::TweenManager(Engine& engine) : _engine(engine) {
     _systemId = engine.AddSystem(EnginePhase::Tweens, [this] { Step(); });
 }
 
@@ -40,8 +18,8 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 }
 
 void TweenManager::Step() {
-    const int64_t scaled = _engine->DeltaMicros();
-    const int64_t unscaled = _engine->UnscaledDeltaMicros();
+    const int64_t scaled = _engine.DeltaMicros();
+    const int64_t unscaled = _engine.UnscaledDeltaMicros();
     // Tweens made during this step start next frame.
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
@@ -80,16 +58,10 @@ int TweenManager::ActiveCount() const {
     }));
 }
 
-void TweenManager::OnDestroy() {
-    if (_engine && _systemId) _engine->RemoveSystem(_systemId);
-    _systemId = 0;
-    auto tweens = std::move(_tweens);
-    _tweens.clear();
-    for (auto& tween : tweens) tween->Abandon();
-}
-
 TweenManager::~TweenManager() {
-    for (auto& tween : _tweens) tween->Abandon();
+    _engine.RemoveSystem(_systemId);
+    auto tweens = std::move(_tweens);
+    for (auto& tween : tweens) tween->Abandon();
 }
 
 }  // namespace nk

@@ -2,18 +2,22 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
-
 namespace nk {
 
 class Engine;
 class TweenCore;
+struct ObjectHandle;
 
 // Advances the engine's running tweens once a frame, after routines and reactive timers, on game
-// or unscaled time as each tween asks. It lives on a persistent object "Tweens" made on first use,
-// one per engine, and drops every tween silently when the engine shuts down.
-class TweenManager final : public Component {
+// or unscaled time as each tween asks. One per engine, owned by it (Engine::Local); when the
+// engine goes, every tween left is dropped without a callback.
+class TweenManager final {
 public:
+    explicit TweenManager(Engine& engine);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
     static TweenManager& Current();
 
     void Add(std::shared_ptr<TweenCore> tween);
@@ -22,14 +26,10 @@ public:
     int KillAll(bool complete);
     int ActiveCount() const;
 
-    void OnDestroy() override;
-    ~TweenManager() override;
-
 private:
-    void Install(Engine& engine);
     void Step();
 
-    Engine* _engine = nullptr;
+    Engine& _engine;
     int _systemId = 0;
     std::vector<std::shared_ptr<TweenCore>> _tweens;
 };

@@ -2,22 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace nk {
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
+// The engine's canvases, in the order they woke.
+struct CanvasList {
+    explicit CanvasList(Engine&) {}
+    std::vector<Canvas*> canvases;
+};
+
+std::vector<Canvas*>& Registry() { return Engine::Current().Local<CanvasList>().canvases; }
 }  // namespace
 
 float Canvas::ScaleFactor() {

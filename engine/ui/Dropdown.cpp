@@ -72,7 +72,7 @@ void Dropdown::Show() {
     blocker.AddComponent<RectTransform>().Stretch();
     blocker.AddComponent<Image>("", Color::Rgb(0, 0, 0, 60));
     Ref<Dropdown> me(this);
-    blocker.AddComponent<Button>().OnClick.Add([me] {
+    blocker.AddComponent<Button>().OnClick.Add(*this, [me] {
         if (auto* d = me.Get()) d->Hide();
     });
     _blocker = &blocker;
@@ -100,7 +100,7 @@ void Dropdown::Show() {
         bool chosen = static_cast<int>(i) == _value;
         item.AddComponent<Image>("", chosen ? Color::Rgb(90, 110, 160) : _itemColor);
         int index = static_cast<int>(i);
-        item.AddComponent<Button>().OnClick.Add([me, index] {
+        item.AddComponent<Button>().OnClick.Add(*this, [me, index] {
             if (auto* d = me.Get()) {
                 d->Hide();
                 d->SetValue(index);

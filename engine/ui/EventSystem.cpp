@@ -16,16 +16,27 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/world/Camera.h"
 
 namespace nk {
 namespace {
-Ref<EventSystem> g_cached;
-Engine* g_cachedEngine = nullptr;
+// The engine's event system, and the world query taps use (a test may replace it).
+struct EventSystemSlot {
+    explicit EventSystemSlot(Engine&) {}
+    Ref<EventSystem> current;
+    EventSystem::WorldRaycaster worldRaycaster;
+};
 
-EventSystem::WorldRaycaster& WorldHook() {
-    static EventSystem::WorldRaycaster hook;
-    return hook;
+// Taps reach world objects through the colliders under the point, front-most first, each once.
+std::vector<GameObject*> CollidersUnder(Vector2 worldPoint) {
+    std::vector<GameObject*> objects;
+    for (auto* collider : Physics2D::OverlapPointAll(worldPoint)) {
+        GameObject* go = &collider->gameObject();
+        if (std::find(objects.begin(), objects.end(), go) == objects.end()) objects.push_back(go);
+    }
+    return objects;
 }
 
 // The handler components of type H on one object (enabled ones, on an active object).
@@ -70,12 +81,11 @@ GameObject* ExecuteHierarchy(GameObject* go, const char* what, F&& fn) {
 EventSystem* EventSystem::CurrentOrNull() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
-    if (auto* cached = g_cached.Get(); cached && g_cachedEngine == engine && !cached->gameObject().IsDestroyPending())
-        return cached;
+    auto& slot = engine->Local<EventSystemSlot>();
+    if (auto* cached = slot.current.Get(); cached && !cached->gameObject().IsDestroyPending()) return cached;
     for (auto* es : GameObject::FindObjectsOfType<EventSystem>(true)) {
         if (es->gameObject().IsDestroyPending()) continue;
-        g_cached = es;
-        g_cachedEngine = engine;
+        slot.current = es;
         return es;
     }
     return nullptr;
@@ -88,12 +98,13 @@ EventSystem& EventSystem::Current() {
     DontDestroyOnLoad(object);
     auto& es = object->AddComponent<EventSystem>();
     es.Install(engine);
-    g_cached = &es;
-    g_cachedEngine = &engine;
+    engine.Local<EventSystemSlot>().current = &es;
     return es;
 }
 
-void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { WorldHook() = std::move(raycaster); }
+void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) {
+    Engine::Current().Local<EventSystemSlot>().worldRaycaster = std::move(raycaster);
+}
 
 void EventSystem::Install(Engine& engine) {
     _engine = &engine;
@@ -163,11 +174,11 @@ std::vector<RaycastResult> EventSystem::RaycastUI(Vector2 p) const {
 
 std::vector<RaycastResult> EventSystem::RaycastWorld(Vector2 p) const {
     std::vector<RaycastResult> hits;
-    auto& hook = WorldHook();
     Camera* camera = Camera::Main();
-    if (!hook || !camera) return hits;
+    if (!camera) return hits;
     Vector2 world = camera->ScreenToWorld(p);
-    for (GameObject* go : hook(world)) {
+    const auto& custom = Engine::Current().Local<EventSystemSlot>().worldRaycaster;
+    for (GameObject* go : custom ? custom(world) : CollidersUnder(world)) {
         if (!go || go->IsDestroyPending() || !go->ActiveInHierarchy()) continue;
         RaycastResult r;
         r.gameObject = go;

@@ -40,6 +40,7 @@ public:
     static EventSystem& Current();
     static EventSystem* CurrentOrNull();
     // One hook for the whole program (the physics layer installs it); empty for none.
+    // Replaces the collider query of the current engine (null: back to the colliders).
     static void SetWorldRaycaster(WorldRaycaster raycaster);
 
     // Queued input, handled at the start of the next frame. Points are screen pixels, y up.

@@ -1,7 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace nk {
 

@@ -14,7 +14,9 @@ FakeNickNameData::FakeNickNameData(TextLoader loader) : _loader(std::move(loader
 std::string FakeNickNameData::GetFakeNickName() {
     if (!_nickNames) _nickNames = CsvTable::Split(_loader(FakeNickNamesPath), '\n');
     const auto& names = *_nickNames;
-    return names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
+    if (names.empty()) return {};
+    // A name is no part of the simulation: it draws from the cosmetic stream.
+    return names[static_cast<size_t>(Random::Cosmetic().Next(0, static_cast<int>(names.size())))];
 }
 
 }  // namespace nk

@@ -98,12 +98,12 @@ int64_t GlobalTimeService::GetServerTimeUtcSeconds() const {
     return _state->serverTimeUtc + (GameSecondsNow() - _state->timeCompleteLoaded);
 }
 
-void GlobalTimeService::InvokeActionAfterLoaded(std::function<void()> action) {
+void GlobalTimeService::InvokeActionAfterLoaded(Owner owner, std::function<void()> action) {
     if (_state->isCompleteLoaded) {
         if (action) action();
         return;
     }
-    if (action) LoadedTime.Add(std::move(action));
+    if (action) LoadedTime.Add(std::move(owner), std::move(action));
 }
 
 }  // namespace nk

@@ -37,7 +37,7 @@ public:
     void SetIsCompleteLoaded(bool value) override { _state->isCompleteLoaded = value; }
     int64_t GetServerTimeUtcSeconds() const override;
     int64_t GetCurrentTotalSeconds() const override { return GetCurrentDateTime().TotalSeconds(); }
-    void InvokeActionAfterLoaded(std::function<void()> action) override;
+    void InvokeActionAfterLoaded(Owner owner, std::function<void()> action) override;
 
     // The endpoint from the settings: the host with "https://" when it names no scheme, then the path.
     static std::string EndpointUrl();

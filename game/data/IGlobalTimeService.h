@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Owner.h"
 #include "engine/rx/Event.h"
 #include "game/frame/DateTime.h"
 
@@ -21,8 +22,9 @@ public:
     virtual int64_t GetServerTimeUtcSeconds() const = 0;
     // Whole seconds from 0001-01-01 to GetCurrentDateTime(): the instants kept in the save.
     virtual int64_t GetCurrentTotalSeconds() const = 0;
-    // Runs the action now when loaded, else after every later successful download.
-    virtual void InvokeActionAfterLoaded(std::function<void()> action) = 0;
+    // Runs the action now when loaded, else after every later successful download while its
+    // owner lives.
+    virtual void InvokeActionAfterLoaded(Owner owner, std::function<void()> action) = 0;
 
     // Raised after each successful download.
     Event<> LoadedTime;

@@ -16,8 +16,10 @@ namespace nk {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Errno(const char* what) {
-    return Str(what, ": ", std::strerror(errno));
+// The failed call's errno, read before the message is built.
+std::string Errno(const char* what, const fs::path& path) {
+    const int error = errno;
+    return Str(what, " ", path.string(), ": ", std::strerror(error));
 }
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) {
@@ -41,20 +43,40 @@ bool WriteAll(int fd, const char* data, size_t size) {
 bool WriteSynced(const fs::path& path, const std::string& bytes, std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = Errno("cannot create the temporary file");
+        error = Errno("cannot create", path);
         return false;
     }
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    if (!ok) error = Errno("cannot write the temporary file");
+    if (!ok) error = Errno("cannot write", path);
     if (ok && ::fsync(fd) != 0) {
         ok = false;
-        error = Errno("cannot sync the temporary file");
+        error = Errno("cannot sync", path);
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        error = Errno("cannot close the temporary file");
+        error = Errno("cannot close", path);
     }
     return ok;
+}
+
+bool IsFileNotFolder(const fs::path& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// What is wrong with the data folder as a whole, if anything: a save that fails there says so
+// instead of naming a symptom.
+std::string FolderProblem(const fs::path& folder) {
+    const std::string name = folder.string();
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        if (errno == ENOENT) return Str("the data folder ", name, " does not exist and cannot be made");
+        const int error = errno;
+        return Str("the data folder ", name, " cannot be reached: ", std::strerror(error));
+    }
+    if (!S_ISDIR(info.st_mode)) return Str("the data folder ", name, " is a file, not a folder");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return Str("the data folder ", name, " is read-only");
+    return "";
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -113,8 +135,8 @@ fs::path LoadSaveService::FilePath() {
     return Platform::DataDir() / NameFile;
 }
 
-LoadSaveService::ReadResult LoadSaveService::ReadFile(const fs::path& path) {
-    ReadResult result;
+LoadSaveService::DocumentResult LoadSaveService::ReadDocument(const fs::path& path) {
+    DocumentResult result;
     std::string bytes;
     int error = 0;
     if (!ReadBytes(path, bytes, error)) {
@@ -122,14 +144,38 @@ LoadSaveService::ReadResult LoadSaveService::ReadFile(const fs::path& path) {
             result.status = ReadResult::Status::Missing;
         } else {
             result.status = ReadResult::Status::Unreadable;
-            result.error = Str("cannot read the file: ", std::strerror(error));
+            std::string problem = error == ENOTDIR ? FolderProblem(path.parent_path()) : "";
+            result.error = problem.empty() ? Str("cannot read the file: ", std::strerror(error)) : problem;
         }
         return result;
     }
     result.status = ReadResult::Status::Unreadable;
     auto document = SaveFileFormat::Unwrap(bytes, result.error);
     if (!document) return result;
-    auto parsed = UserDataJson::Parse(*document);
+    result.status = ReadResult::Status::Loaded;
+    result.document = std::move(*document);
+    return result;
+}
+
+const char* LoadSaveService::Describe(LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::NotLoaded: return "not loaded";
+        case LoadOutcome::New: return "new";
+        case LoadOutcome::Loaded: return "loaded";
+        case LoadOutcome::FromBackup: return "recovered from the backup";
+        case LoadOutcome::Defaults: return "recovered as the defaults";
+    }
+    return "";
+}
+
+LoadSaveService::ReadResult LoadSaveService::ReadFile(const fs::path& path) {
+    ReadResult result;
+    DocumentResult document = ReadDocument(path);
+    result.status = document.status;
+    result.error = std::move(document.error);
+    if (document.status != ReadResult::Status::Loaded) return result;
+    result.status = ReadResult::Status::Unreadable;
+    auto parsed = UserDataJson::Parse(document.document);
     if (!parsed.data) {
         result.error = parsed.error;
         return result;
@@ -148,25 +194,54 @@ void LoadSaveService::Save() {
     std::string error;
     if (!WriteSynced(temp, bytes, error)) {
         ::unlink(temp.c_str());
-        Log::Error(Str("Save failed, the previous save file stays: ", error));
+        SaveFailed(error);
         return;
     }
     KeepBackup(file, WithSuffix(file, BackupSuffix));
     if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = Errno("cannot replace the save file");
+        error = Errno("cannot replace", file);
         ::unlink(temp.c_str());
-        Log::Error(Str("Save failed, the previous save file stays: ", error));
+        SaveFailed(error);
         return;
     }
     SyncFolder(file.parent_path());
+    ++_writes.written;
+    if (_failuresSinceWritten > 0) {
+        Log::Info(Str("Save: written to ", file.string(), " again after ", _failuresSinceWritten, " failed ",
+                      _failuresSinceWritten == 1 ? "save" : "saves"));
+        _failuresSinceWritten = 0;
+        _lastLoggedFailure.clear();
+    }
+}
+
+// A folder that cannot be written fails every save the same way: one line says so, naming the
+// folder; the same failure again is only counted.
+void LoadSaveService::SaveFailed(const std::string& what) {
+    const fs::path file = FilePath();
+    const std::string problem = FolderProblem(file.parent_path());
+    const std::string message = Str("Save failed: ", problem.empty() ? what : Str(problem, " (", what, ")"), "; ",
+                                    Exists(file) ? "the save file there stays as it was" : "nothing is saved");
+    ++_writes.failed;
+    ++_failuresSinceWritten;
+    _writes.lastError = message;
+    if (message == _lastLoggedFailure) return;
+    _lastLoggedFailure = message;
+    Log::Error(message + " (the same failure again is not logged)");
 }
 
 void LoadSaveService::Load() {
     if (!_enabled) return;
     const fs::path file = FilePath();
+    if (IsFileNotFolder(file.parent_path())) {
+        // No save can be inside a file: a first start, whose save says what is wrong.
+        _lastLoad = LoadOutcome::New;
+        Save();
+        return;
+    }
     ReadResult result = ReadFile(file);
     switch (result.status) {
         case ReadResult::Status::Loaded:
+            _lastLoad = LoadOutcome::Loaded;
             _userData = std::move(*result.data);
             if (!result.wrongTypedKeys.empty()) {
                 std::string keys;
@@ -180,6 +255,7 @@ void LoadSaveService::Load() {
             }
             return;
         case ReadResult::Status::Missing:
+            _lastLoad = LoadOutcome::New;
             UseBackupOrKeep("the save file is missing");
             Save();
             return;
@@ -195,7 +271,8 @@ void LoadSaveService::Recover(const fs::path& file, const std::string& reason) {
     const fs::path bad = WithSuffix(file, BadSuffix);
     std::string moved = Str("moved to ", NameFile, BadSuffix);
     if (::rename(file.c_str(), bad.c_str()) != 0) {
-        moved = Errno("could not be moved aside");
+        const int error = errno;
+        moved = Str("could not be moved aside: ", std::strerror(error));
         std::error_code ec;
         fs::copy_file(file, bad, fs::copy_options::overwrite_existing, ec);
         if (!ec) moved += Str(", copied to ", NameFile, BadSuffix);
@@ -203,10 +280,12 @@ void LoadSaveService::Recover(const fs::path& file, const std::string& reason) {
     ReadResult backup = ReadFile(WithSuffix(file, BackupSuffix));
     if (backup.status == ReadResult::Status::Loaded) {
         _userData = std::move(*backup.data);
+        _lastLoad = LoadOutcome::FromBackup;
         Log::Warning(Str("Save file unreadable (", reason, "); ", moved, "; loaded the backup"));
         return;
     }
     _userData = nk::UserData{};
+    _lastLoad = LoadOutcome::Defaults;
     std::string why = backup.status == ReadResult::Status::Missing
                           ? std::string("no backup")
                           : "backup unreadable (" + backup.error + ")";
@@ -218,6 +297,7 @@ void LoadSaveService::UseBackupOrKeep(const std::string& why) {
     ReadResult backup = ReadFile(WithSuffix(FilePath(), BackupSuffix));
     if (backup.status != ReadResult::Status::Loaded) return;
     _userData = std::move(*backup.data);
+    _lastLoad = LoadOutcome::FromBackup;
     Log::Warning(Str("Save file: ", why, "; loaded the backup"));
 }
 

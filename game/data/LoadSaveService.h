@@ -42,12 +42,38 @@ public:
     };
     static ReadResult ReadFile(const std::filesystem::path& path);
 
+    // The JSON document inside one save file, unparsed.
+    struct DocumentResult {
+        ReadResult::Status status = ReadResult::Status::Missing;
+        std::string document;
+        std::string error;
+    };
+    static DocumentResult ReadDocument(const std::filesystem::path& path);
+
+    // Where the tree of the last Load came from.
+    enum class LoadOutcome { NotLoaded, New, Loaded, FromBackup, Defaults };
+    LoadOutcome LastLoad() const { return _lastLoad; }
+    static const char* Describe(LoadOutcome outcome);
+
+    // The saves of this service so far.
+    struct WriteCounts {
+        int written = 0;
+        int failed = 0;
+        std::string lastError;  // the last failure's message, as logged
+    };
+    const WriteCounts& Writes() const { return _writes; }
+
 private:
     void Recover(const std::filesystem::path& file, const std::string& reason);
     void UseBackupOrKeep(const std::string& why);
+    void SaveFailed(const std::string& what);
 
     nk::UserData _userData;
     bool _enabled = true;
+    LoadOutcome _lastLoad = LoadOutcome::NotLoaded;
+    WriteCounts _writes;
+    std::string _lastLoggedFailure;  // a failure like the last one logged is counted, not logged again
+    int _failuresSinceWritten = 0;
 };
 
 }  // namespace nk

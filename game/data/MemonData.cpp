@@ -33,7 +33,7 @@ size_t MemonData::Hash() const {
 }
 
 std::string MemonData::NewGuid() {
-    auto& source = Random::Source();
+    auto& source = Random::Cosmetic();
     uint64_t high = source.NextU64();
     uint64_t low = source.NextU64();
     high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4

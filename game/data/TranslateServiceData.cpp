@@ -1,5 +1,6 @@
 #include "game/data/TranslateServiceData.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -14,6 +15,9 @@ TranslateServiceData TranslateServiceData::Load(const std::string& relativePath)
 }
 
 TranslateServiceData TranslateServiceData::FromJson(const std::string& json, const std::string& assetName) {
+    // The JSON reader takes a NUL for the end of the text and would ignore what follows it.
+    if (auto nul = json.find('\0'); nul != std::string::npos)
+        throw std::runtime_error(Str("\"", assetName, "\" is not valid JSON: a NUL byte at offset ", nul));
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(json);
@@ -34,14 +38,18 @@ TranslateServiceData TranslateServiceData::FromJson(const std::string& json, con
         LanguageData language;
         auto text = entry.find("TextTranslate");
         if (text == entry.end() || !text->is_string()) throw fail("\"TextTranslate\" must name a text asset");
-        language.TextTranslate = Resources::LoadText(text->get<std::string>());
+        const std::string& textPath = text->get_ref<const std::string&>();
+        // A path is opened as a C string: with a NUL in it another file would be read.
+        if (textPath.find('\0') != std::string::npos) throw fail("\"TextTranslate\" holds a NUL byte");
+        language.TextTranslate = Resources::LoadText(textPath);
 
         auto system = entry.find("SystemLanguage");
         if (system != entry.end() && system->is_number_integer()) {
-            int value = system->get<int>();
-            if (value < 0 || value > static_cast<int>(SystemLanguage::Unknown))
-                throw fail(Str("\"SystemLanguage\" ", value, " is not a system language"));
-            language.SystemLanguage = static_cast<SystemLanguage>(value);
+            // Compared in 64 bits: 4294967297 must not pass as 1.
+            const bool negative = !system->is_number_unsigned() && system->get<int64_t>() < 0;
+            if (negative || system->get<uint64_t>() > static_cast<uint64_t>(SystemLanguage::Unknown))
+                throw fail(Str("\"SystemLanguage\" ", system->dump(), " is not a system language"));
+            language.SystemLanguage = static_cast<SystemLanguage>(system->get<int>());
         } else if (system != entry.end() && system->is_string()) {
             // names are case-insensitive here, so the lookup shares the device-language table
             std::string name = system->get<std::string>();

@@ -77,6 +77,8 @@ HouseObjects HouseBuilder::Build(const LevelLayout& layout, Transform* parent) {
         Sprite(door, "door", room.door.size, Color::Rgb(150, 100, 60), kFurnitureOrder);
         auto& obstacleObject = door.AddChild("Obstacle");
         auto& obstacle = NavMeshObstacle::AddBox(obstacleObject, room.door.size);
+        // Closing and opening it switches the mesh's door polygons: no rebuild.
+        obstacle.SetDoor(true);
         obstacle.SetEnabled(false);
         parts.door = &door;
         parts.doorObstacle = &obstacle;

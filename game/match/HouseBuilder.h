@@ -19,7 +19,7 @@ class LevelLayout;
 //       IntoRoom               BoxCollider2D
 //       Bed                    BoxCollider2D, SpriteRenderer "bed"
 //       Door                   BoxCollider2D (the trigger, offset), SpriteRenderer "door"
-//         Obstacle             NavMeshObstacle (disabled)
+//         Obstacle             NavMeshObstacle (a door, disabled)
 //         FrontPoint
 //       Tiles/Tile_<k>         BoxCollider2D, SpriteRenderer "floor_tile"
 //     Spawner_<i>              CircleCollider2D, sprite

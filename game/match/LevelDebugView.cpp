@@ -8,7 +8,7 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/match/HouseBuilder.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -46,13 +49,27 @@ public:
     }
     float Number(const Json& v, const std::string& where) const {
         if (!v.is_number()) Fail(where, "expected a number");
-        float f = v.get<float>();
-        if (!std::isfinite(f)) Fail(where, "expected a finite number");
-        return f;
+        // Checked as a double: a value past a float's range has no float to become.
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
+            Fail(where, Str(v.dump(), " is out of range"));
+        return static_cast<float>(d);
     }
     int Integer(const Json& v, const std::string& where) const {
         if (!v.is_number_integer()) Fail(where, "expected a whole number");
-        return v.get<int>();
+        if (auto value = InRange(v)) return *value;
+        Fail(where, Str(v.dump(), " is out of range"));
+    }
+    // An integer of the JSON as an int, unless it does not fit one.
+    static std::optional<int> InRange(const Json& v) {
+        if (v.is_number_unsigned()) {
+            auto u = v.get<uint64_t>();
+            if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(u);
+        }
+        auto i = v.get<int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
     }
     Vector2 Point(const Json& v, const std::string& where) const {
         if (!v.is_array() || v.size() != 2) Fail(where, "expected [x, y]");
@@ -101,10 +118,15 @@ Rect2D LevelLayout::Room::DoorApproach() const {
 
 LevelLayout LevelLayout::Parse(const std::string& text, const std::string& source) {
     Reader read(source);
+    // The JSON reader takes a NUL for the end of the text and would ignore what follows it.
+    if (auto nul = text.find('\0'); nul != std::string::npos)
+        throw LevelLayoutError(Str(source, ": not valid JSON: a NUL byte at offset ", nul));
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::out_of_range& e) {
+        throw LevelLayoutError(Str(source, ": a number is out of range: ", e.what()));
+    } catch (const Json::exception& e) {
         throw LevelLayoutError(Str(source, ": not valid JSON: ", e.what()));
     }
     LevelLayout layout;
@@ -312,36 +334,50 @@ Json ReadLevels() {
     std::string text;
     try {
         text = Resources::LoadText(kLevelsFile);
+        if (auto nul = text.find('\0'); nul != std::string::npos)
+            throw LevelLayoutError(Str(kLevelsFile, ": not valid JSON: a NUL byte at offset ", nul));
         Json root = Json::parse(text);
         if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array())
             throw LevelLayoutError(Str(kLevelsFile, ": expected {\"levels\": [...]}"));
-        return root["levels"];
+        const Json& levels = root["levels"];
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const Json& entry = levels[i];
+            if (entry.is_object() && entry.contains("level") && entry["level"].is_number_integer() &&
+                !Reader::InRange(entry["level"]))
+                throw LevelLayoutError(
+                    Str(kLevelsFile, ": levels[", i, "].level: ", entry["level"].dump(), " is out of range"));
+        }
+        return levels;
     } catch (const LevelLayoutError&) {
         throw;
     } catch (const std::exception& e) {
         throw LevelLayoutError(Str(kLevelsFile, ": ", e.what()));
     }
 }
+
+// The night of an entry of levels.json; ReadLevels has range-checked it.
+std::optional<int> LevelOf(const Json& entry) {
+    if (!entry.is_object() || !entry.contains("level") || !entry["level"].is_number_integer()) return std::nullopt;
+    return Reader::InRange(entry["level"]);
+}
 }  // namespace
 
 std::vector<int> LevelLayout::Levels() {
     std::vector<int> out;
     for (const auto& entry : ReadLevels())
-        if (entry.is_object() && entry.contains("level") && entry["level"].is_number_integer())
-            out.push_back(entry["level"].get<int>());
+        if (auto level = LevelOf(entry)) out.push_back(*level);
     return out;
 }
 
 std::string LevelLayout::HouseFileOfLevel(int level) {
     for (const auto& entry : ReadLevels()) {
-        if (!entry.is_object() || !entry.contains("level") || !entry["level"].is_number_integer()) continue;
-        if (entry["level"].get<int>() != level) continue;
+        if (LevelOf(entry) != level) continue;
         if (!entry.contains("house") || !entry["house"].is_string())
             throw LevelLayoutError(Str(kLevelsFile, ": night ", level, " names no house"));
         std::string house = entry["house"].get<std::string>();
         // Only file names: the house files live next to levels.json.
         if (house.empty() || house.find('/') != std::string::npos || house.find('\\') != std::string::npos ||
-            house.find("..") != std::string::npos)
+            house.find("..") != std::string::npos || house.find('\0') != std::string::npos)
             throw LevelLayoutError(
                 Str(kLevelsFile, ": night ", level, ": \"", house, "\" is not a house file name"));
         return "levels/" + house;

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "game/ui/GameAudio.h"
 
 namespace nk {
@@ -19,7 +18,6 @@ const TemplateRegistration BackgroundMusic::_template{TemplatePath, [](GameObjec
 
 void BackgroundMusic::Awake() {
     DontDestroyOnLoad(&gameObject());
-    Log::Info("loadedScene");
     // the scene being built when the player appears has already loaded: only later loads count
     _createdInScene = Engine::Current().ActiveSceneId();
     _sceneLoaded =

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/di/Injectable.h"
+#include "engine/core/Injectable.h"
 
 namespace nk {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "engine/di/Injectable.h"
+#include "engine/core/Injectable.h"
 #include "game/data/TypeCurrency.h"
 
 namespace nk {

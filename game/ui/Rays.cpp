@@ -1,7 +1,7 @@
 #include "game/ui/Rays.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/Image.h"
 
 namespace nk {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/di/Injectable.h"
+#include "engine/core/Injectable.h"
 #include "engine/rx/Subscription.h"
 
 namespace nk {

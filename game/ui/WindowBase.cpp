@@ -1,7 +1,7 @@
 #include "game/ui/WindowBase.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace nk {
@@ -57,7 +57,7 @@ void WindowBase::FadeOut(bool destroy) {
         return;
     }
     Ref<GameObject> window(gameObject());
-    _fade = Tweens::Fade(*_canvasGroup, 0, _durationEmerging).SetUnscaledTime().OnComplete([window, destroy] {
+    _fade = Tweens::Fade(*_canvasGroup, 0, _durationEmerging).SetUnscaledTime().OnComplete(*this, [window, destroy] {
         if (!window) return;
         if (destroy)
             Destroy(window.Get());

@@ -9,7 +9,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/driver/ScriptDriver.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/GameHarness.h"
 #include "support/UITestScene.h"
@@ -74,6 +74,36 @@ TEST_F(DriverScript, BadLineExitsTwoNamingItsNumberBeforeAnythingRuns) {
         EXPECT_EQ(Run(script), ScriptDriver::kBadLine) << script;
         EXPECT_NE(err.str().find(message), std::string::npos) << script << " gave: " << err.str();
     }
+    EXPECT_EQ(game.Find(kStatus).GetComponent<Text>()->GetText(), "Ready");
+}
+
+// Words are read whole: a NUL, or a number out of range, is as bad as any other bad line.
+TEST_F(DriverScript, NulBytesAndNumbersOutOfRangeAreBadLines) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"tap-text Change\nwait 1\0junk\n"s, "line 2: the line holds a NUL byte"},
+        {"wait 1\0\n"s, "line 1: the line holds a NUL byte"},
+        {"expect "s + kStatus + " Ready\0Changed\n"s, "line 1: the line holds a NUL byte"},
+        {"# a comment\0 wait 1\n"s, "line 1: the line holds a NUL byte"},
+        {"tap-at 1e300 5\n"s, "line 1: tap-at: X and Y must be between -1000000 and 1000000"},
+        {"wait 1e999\n"s, "line 1: wait: SECONDS is not a number"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(Run(script), ScriptDriver::kBadLine) << script;
+        EXPECT_NE(err.str().find(message), std::string::npos) << script << " gave: " << err.str();
+        // The check alone says the same.
+        std::ostringstream checked;
+        EXPECT_EQ(ScriptDriver::Check(script, checked), ScriptDriver::kBadLine) << script;
+        EXPECT_EQ(checked.str(), err.str());
+    }
+    EXPECT_EQ(game.Find(kStatus).GetComponent<Text>()->GetText(), "Ready");  // nothing ran
+}
+
+TEST_F(DriverScript, CheckRunsNothing) {
+    std::ostringstream checked;
+    EXPECT_EQ(ScriptDriver::Check("tap-text Change\njoystick 1e300 -1e300 0.5\nquit\n", checked), ScriptDriver::kOk);
+    EXPECT_EQ(checked.str(), "");
+    game.Frames(2);
     EXPECT_EQ(game.Find(kStatus).GetComponent<Text>()->GetText(), "Ready");
 }
 

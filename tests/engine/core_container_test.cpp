@@ -2,7 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/di/Container.h"
-#include "engine/di/Injectable.h"
+#include "engine/core/Injectable.h"
 #include "support/GameHarness.h"
 
 namespace nk {

@@ -89,7 +89,7 @@ TEST(Objects, DelayedDestroyWaitsGameTime) {
     auto* go = GameObject::Create("Later");
     Ref<GameObject> ref(go);
     bool watched = false;
-    go->Destroyed.Add([&](GameObject&) { watched = true; });
+    go->Destroyed.Add(Owner::Unowned(), [&](GameObject&) { watched = true; });
     Destroy(go, 0.5);
     game.Advance(0.48);
     EXPECT_TRUE(ref);
@@ -185,7 +185,7 @@ TEST(Objects, DestroyingAChildThenItsParentEndsEachOnce) {
     auto& child = parent->AddChild("C");
     child.AddComponent<Recorder>(journal, "c");
     int watched = 0;
-    child.Destroyed.Add([&](GameObject&) { ++watched; });
+    child.Destroyed.Add(Owner::Unowned(), [&](GameObject&) { ++watched; });
     game.Frames(1);
     journal.lines.clear();
     Destroy(&child);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Owner.h"
 #include "engine/rx/Observable.h"
 
 namespace nk {
@@ -57,8 +62,8 @@ TEST(Reactive, ChangingHandlersDuringARaiseIsSafe) {
 
     Event<> clearing;
     int after = 0;
-    clearing.Add([&] { clearing.Clear(); });
-    clearing.Add([&] { ++after; });
+    clearing.Add(Owner::Unowned(), [&] { clearing.Clear(); });
+    clearing.Add(Owner::Unowned(), [&] { ++after; });
     clearing.Raise();
     clearing.Raise();
     EXPECT_EQ(after, 0);
@@ -68,10 +73,40 @@ TEST(Reactive, ChangingHandlersDuringARaiseIsSafe) {
 TEST(Reactive, HandlerExceptionDoesNotStopTheOthers) {
     Event<> event;
     int ran = 0;
-    event.Add([] { throw std::runtime_error("bad handler"); });
-    event.Add([&] { ++ran; });
+    event.Add(Owner::Unowned(), [] { throw std::runtime_error("bad handler"); });
+    event.Add(Owner::Unowned(), [&] { ++ran; });
     event.Raise();
     EXPECT_EQ(ran, 1);
+}
+
+TEST(Reactive, PermanentHandlersGoWithTheirOwner) {
+    Event<int> event;
+    auto first = std::make_unique<Lifetime>();
+    auto second = std::make_unique<Lifetime>();
+    auto token = std::make_shared<int>(0);
+    std::vector<std::string> ran;
+    event.Add(*first, [&, token](int) {
+        ran.push_back("first");
+        second.reset();  // dies during the raise: its handler is skipped at once
+    });
+    event.Add(*second, [&, token](int) { ran.push_back("second"); });
+    event.Add(Owner::Unowned(), [&](int) { ran.push_back("unowned"); });
+    event.Raise(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "unowned"}));
+    first.reset();
+    EXPECT_EQ(event.HandlerCount(), 1u);
+    event.Raise(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "unowned", "unowned"}));
+    EXPECT_EQ(token.use_count(), 1) << "dropped handlers let go of what they hold";
+
+    // An event that is only ever added to still lets go of dead owners' handlers.
+    Event<> seldom;
+    auto owner = std::make_unique<Lifetime>();
+    seldom.Add(*owner, [token] {});
+    owner.reset();
+    for (int i = 0; i < 40; ++i) seldom.Add(Owner::Unowned(), [] {});
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(seldom.HandlerCount(), 40u);
 }
 
 TEST(Reactive, OperatorsSkipTakeWhere) {

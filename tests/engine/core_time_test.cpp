@@ -36,6 +36,27 @@ public:
         co_await Inner();
         marks.push_back("outer-end");
     }
+    // Predicates that own what they capture: a Ref, a string too long for the small-string buffer,
+    // a shared token to see when they are let go.
+    Routine UntilGone(Ref<GameObject> target, std::string label, std::shared_ptr<int> token) {
+        {
+            auto gone = [target, label, token] { return !target && !label.empty(); };
+            co_await WaitUntil(gone);
+        }
+        marks.push_back("until " + label);
+        for (;;) co_await NextFrame();
+    }
+    Routine WhileThere(Ref<GameObject> target, std::string label, std::shared_ptr<int> token) {
+        {
+            auto there = [target, label, token] { return target && !label.empty(); };
+            co_await WaitWhile(there);
+        }
+        marks.push_back("while " + label);
+        for (;;) co_await NextFrame();
+    }
+    Routine NestedUntilGone(Ref<GameObject> target, std::string label, std::shared_ptr<int> token) {
+        co_await UntilGone(target, label, token);
+    }
 };
 
 TEST(Routines, GameTimeWaitStallsAtTimeScaleZeroWhileRealTimeDoesNot) {
@@ -83,6 +104,39 @@ TEST(Routines, EndWithTheirHostAndCanBeStopped) {
     Destroy(go);
     game.Frames(2);
     EXPECT_TRUE(third.IsDone());
+}
+
+TEST(Routines, WaitPredicatesMayHoldRefsAndStringsAndAreLetGoWhenTheWaitEnds) {
+    GameHarness game;
+    auto* target = GameObject::Create("Target");
+    auto& host = GameObject::Create("Host")->AddComponent<Host>();
+    const std::string label = "a label long enough to live on the heap";
+    auto token = std::make_shared<int>(0);
+    host.StartCoroutine(host.UntilGone(Ref<GameObject>(target), label, token));
+    host.StartCoroutine(host.WhileThere(Ref<GameObject>(target), label, token));
+    game.Frames(3);
+    EXPECT_TRUE(host.marks.empty());
+    EXPECT_EQ(token.use_count(), 7) << "each routine's parameter, local and waiting predicate hold one";
+    Destroy(target);
+    game.Frames(2);
+    EXPECT_EQ(host.marks, (std::vector<std::string>{"until " + label, "while " + label}));
+    EXPECT_EQ(token.use_count(), 3) << "the predicates went with their waits; the frames still run";
+}
+
+TEST(Routines, AWaitingPredicateGoesWithItsHostEvenWhileItsHandleIsKept) {
+    GameHarness game;
+    auto* target = GameObject::Create("Target");
+    auto* hostObject = GameObject::Create("Host");
+    auto& host = hostObject->AddComponent<Host>();
+    auto token = std::make_shared<int>(0);
+    RoutineHandle nested =
+        host.StartCoroutine(host.NestedUntilGone(Ref<GameObject>(target), "nested and waiting on a Ref", token));
+    game.Frames(2);
+    EXPECT_FALSE(nested.IsDone());
+    Destroy(hostObject);
+    game.Frames(2);
+    EXPECT_TRUE(nested.IsDone());
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST(Routines, WaitForAnAsyncSceneLoad) {

@@ -32,6 +32,7 @@ protected:
         auto& door = house->AddChild("Door");
         door.transform().SetPosition(Vector2{9.7f, 5.2f});
         obstacle = &NavMeshObstacle::AddBox(door, {1.6f, 0.6f});
+        obstacle->SetDoor(true);
         obstacle->SetEnabled(false);
         EXPECT_TRUE(surface->BuildNavMesh());
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/GameHarness.h"
@@ -72,7 +73,7 @@ TEST_F(TweenTest, UnscaledFadeCompletesWhilePausedAndScaledFadeStands) {
     auto& scaledGroup = object->AddChild("Other").AddComponent<CanvasGroup>();
     bool completed = false;
     unscaledGroup.SetAlpha(0);
-    Tweens::Fade(unscaledGroup, 1, 0.2f).SetUnscaledTime().OnComplete([&] { completed = true; });
+    Tweens::Fade(unscaledGroup, 1, 0.2f).SetUnscaledTime().OnComplete(Owner::Unowned(), [&] { completed = true; });
     Tweens::Fade(scaledGroup, 0, 0.2f);
     Time::SetTimeScale(0);
     game.Advance(0.1);
@@ -104,8 +105,8 @@ TEST_F(TweenTest, RestartAndIncrementalLoopsCountTheirSteps) {
     Tweens::LocalMoveY(t, 1, 0.2f)
         .SetEase(Ease::Linear)
         .SetLoops(3, LoopType::Incremental)
-        .OnStepComplete([&] { ++steps; })
-        .OnComplete([&] { done = true; });
+        .OnStepComplete(Owner::Unowned(), [&] { ++steps; })
+        .OnComplete(Owner::Unowned(), [&] { done = true; });
     game.Advance(0.3);
     EXPECT_NEAR(t.LocalPosition().y, 1.5f, 1e-4f);
     game.Advance(0.3);
@@ -120,10 +121,10 @@ TEST_F(TweenTest, SequenceRunsAppendJoinIntervalAndCallbacksOnItsTimeline) {
     seq.Append(Tweens::LocalMove(t, {10, 0, 0}, 1).SetEase(Ease::Linear))
         .Join(Tweens::Scale(t, 3, 0.5f).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
-        .AppendCallback([&] { calls.push_back("after interval"); })
+        .AppendCallback(Owner::Unowned(), [&] { calls.push_back("after interval"); })
         .Append(Tweens::LocalMove(t, {10, 4, 0}, 1).SetEase(Ease::Linear))
-        .InsertCallback(0.25f, [&] { calls.push_back("early"); });
-    seq.OnComplete([&] { calls.push_back("complete"); });
+        .InsertCallback(0.25f, Owner::Unowned(), [&] { calls.push_back("early"); });
+    seq.OnComplete(Owner::Unowned(), [&] { calls.push_back("complete"); });
 
     game.Advance(0.5);
     EXPECT_NEAR(t.LocalPosition().x, 5, 1e-4f);
@@ -151,12 +152,12 @@ TEST_F(TweenTest, RotationToAnAbsoluteAngleBeyond360Lands) {
     float angleAtMarker = 0;
     auto seq = Tweens::CreateSequence();
     seq.Append(Tweens::Rotate(t, target, 7, RotateMode::FastBeyond360).SetEase(Ease::OutExpo))
-        .AppendCallback([&] {
+        .AppendCallback(Owner::Unowned(), [&] {
             marked = true;
             angleAtMarker = t.LocalRotation();
         })
         .AppendInterval(1)
-        .OnComplete([&] { done = true; });
+        .OnComplete(Owner::Unowned(), [&] { done = true; });
     game.Advance(1);
     EXPECT_LT(t.LocalRotation(), -360);  // already more than a turn round
     game.Advance(6);
@@ -178,7 +179,7 @@ TEST_F(TweenTest, FastRotationTakesTheShortWay) {
 TEST_F(TweenTest, TweenDiesSilentlyWithItsTarget) {
     auto& image = object->AddComponent<Image>();
     bool completed = false, killed = false;
-    auto fade = Tweens::Fade(image, 0, 1).OnComplete([&] { completed = true; }).OnKill([&] { killed = true; });
+    auto fade = Tweens::Fade(image, 0, 1).OnComplete(Owner::Unowned(), [&] { completed = true; }).OnKill(Owner::Unowned(), [&] { killed = true; });
     game.Advance(0.5);
     Destroy(object);
     game.Advance(1);
@@ -190,8 +191,8 @@ TEST_F(TweenTest, TweenDiesSilentlyWithItsTarget) {
 TEST_F(TweenTest, KillStopsWhereItIsOrCompletes) {
     GameObject& other = object->AddChild("Other");
     bool firstDone = false, secondDone = false;
-    auto first = Tweens::LocalMoveY(t, 10, 1).SetEase(Ease::Linear).OnComplete([&] { firstDone = true; });
-    Tweens::LocalMoveY(other.transform(), 10, 1).OnComplete([&] { secondDone = true; });
+    auto first = Tweens::LocalMoveY(t, 10, 1).SetEase(Ease::Linear).OnComplete(Owner::Unowned(), [&] { firstDone = true; });
+    Tweens::LocalMoveY(other.transform(), 10, 1).OnComplete(Owner::Unowned(), [&] { secondDone = true; });
     game.Advance(0.5);
     first.Kill();
     EXPECT_EQ(Tweens::Kill(other.transform(), true), 1);

@@ -8,7 +8,7 @@
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IMouseHandler.h"
 #include "engine/ui/Input.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/world/Camera.h"
 #include "ui_fixture.h"
 
@@ -35,7 +35,7 @@ TEST_F(UiEvents, HitsGoTopDownAcrossLayersAndSiblings) {
 TEST_F(UiEvents, CanvasGroupWithoutBlockingLetsTapsThrough) {
     int clicks = 0;
     GameObject& button = Box(Layer(1), "Button", {540, 960});
-    button.AddComponent<Button>().OnClick.Add([&] { ++clicks; });
+    button.AddComponent<Button>().OnClick.Add(Owner::Unowned(), [&] { ++clicks; });
     GameObject& overlay = Box(Layer(3), "Overlay", {540, 960}, {1000, 1000});
     auto& group = overlay.AddComponent<CanvasGroup>();
 
@@ -49,8 +49,8 @@ TEST_F(UiEvents, CanvasGroupWithoutBlockingLetsTapsThrough) {
 
 TEST_F(UiEvents, ClickNeedsPressAndReleaseOnTheSameButton) {
     int a = 0, b = 0;
-    Box(Layer(1), "A", {300, 960}).AddComponent<Button>().OnClick.Add([&] { ++a; });
-    Box(Layer(1), "B", {800, 960}).AddComponent<Button>().OnClick.Add([&] { ++b; });
+    Box(Layer(1), "A", {300, 960}).AddComponent<Button>().OnClick.Add(Owner::Unowned(), [&] { ++a; });
+    Box(Layer(1), "B", {800, 960}).AddComponent<Button>().OnClick.Add(Owner::Unowned(), [&] { ++b; });
     Press({300, 960});
     Release({800, 960});
     EXPECT_EQ(a + b, 0);
@@ -67,7 +67,7 @@ TEST_F(UiEvents, PressOnDisabledOrFadingWindowDoesNothing) {
     int clicks = 0;
     GameObject& window = Box(Layer(3), "Window", {540, 960}, {800, 800});
     auto& group = window.AddComponent<CanvasGroup>();
-    Box(window, "Button", {400, 400}).AddComponent<Button>().OnClick.Add([&] { ++clicks; });
+    Box(window, "Button", {400, 400}).AddComponent<Button>().OnClick.Add(Owner::Unowned(), [&] { ++clicks; });
 
     group.SetInteractable(false);
     Tap({540, 960});
@@ -136,7 +136,7 @@ TEST_F(UiEvents, DragReachesTheDropTargetAndReportsEverythingUnderThePoint) {
     cardObject.AddComponent<CanvasGroup>();
     auto& card = cardObject.AddComponent<Card>();
     int clicks = 0;
-    cardObject.AddComponent<Button>().OnClick.Add([&] { ++clicks; });
+    cardObject.AddComponent<Button>().OnClick.Add(Owner::Unowned(), [&] { ++clicks; });
 
     Press({300, 500});
     for (int i = 1; i <= 5; ++i) MoveTo(Vector2::Lerp({300, 500}, {800, 1400}, i / 5.0f));
@@ -201,8 +201,10 @@ TEST_F(UiEvents, WorldObjectsComeAfterUiThroughTheCamera) {
 TEST_F(UiEvents, ExceptionInAClickHandlerIsLoggedAndTheFrameGoesOn) {
     LogCapture log;
     int after = 0;
-    Box(Layer(1), "Bad", {300, 960}).AddComponent<Button>().OnClick.Add([] { throw std::runtime_error("boom"); });
-    Box(Layer(1), "Good", {800, 960}).AddComponent<Button>().OnClick.Add([&] { ++after; });
+    Box(Layer(1), "Bad", {300, 960}).AddComponent<Button>().OnClick.Add(Owner::Unowned(), [] {
+        throw std::runtime_error("boom");
+    });
+    Box(Layer(1), "Good", {800, 960}).AddComponent<Button>().OnClick.Add(Owner::Unowned(), [&] { ++after; });
     Tap({300, 960});
     Tap({800, 960});
     EXPECT_TRUE(log.Contains("boom"));

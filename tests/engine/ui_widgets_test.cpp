@@ -21,7 +21,7 @@ TEST_F(UiWidgets, DropdownOpensAListAndTakesTheTappedOption) {
     dropdown.SetCaptionText(&caption);
     dropdown.SetOptions({"Easy", "Normal", "Hard"});
     std::vector<int> changes;
-    dropdown.OnValueChanged.Add([&](int v) { changes.push_back(v); });
+    dropdown.OnValueChanged.Add(Owner::Unowned(), [&](int v) { changes.push_back(v); });
     EXPECT_EQ(caption.GetText(), "Easy");
 
     Tap({540, 1200});
@@ -55,7 +55,7 @@ TEST_F(UiWidgets, InputFieldTakesTypingUpToItsLimitAndEndsTheEdit) {
     field.SetPlaceholder(&placeholder);
     field.SetCharacterLimit(5);
     std::vector<std::string> ended;
-    field.OnEndEdit.Add([&](const std::string& s) { ended.push_back(s); });
+    field.OnEndEdit.Add(Owner::Unowned(), [&](const std::string& s) { ended.push_back(s); });
     EXPECT_TRUE(placeholder.Enabled());
 
     Tap({540, 960});
@@ -91,7 +91,7 @@ TEST_F(UiWidgets, ToggleFlipsAndShowsItsCheck) {
     auto& check = go.AddChild("Check").AddComponent<Image>();
     toggle.SetCheckGraphic(&check);
     std::vector<bool> values;
-    toggle.OnValueChanged.Add([&](bool v) { values.push_back(v); });
+    toggle.OnValueChanged.Add(Owner::Unowned(), [&](bool v) { values.push_back(v); });
     Tap({540, 960});
     EXPECT_FALSE(toggle.IsOn());
     EXPECT_FALSE(check.Enabled());

@@ -18,7 +18,7 @@
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "render/Frontend.h"
 #include "support/GameHarness.h"
 #include "support/UITestScene.h"

@@ -100,8 +100,10 @@ void Build() {
     logic.fillCaption = &AddLabel(panel, "FillCaption", "25 %", 36, {0, -480}, {720, 50}, kSoftText);
 
     Ref<UITestPanel> logicRef(logic);
-    AddButton(panel, "ButtonChange", "Change", {0, -600}, kOrange).OnClick.Add([logicRef] { logicRef->Change(); });
-    AddButton(panel, "ButtonThrow", "Throw", {0, -760}, kRose).OnClick.Add([] {
+    AddButton(panel, "ButtonChange", "Change", {0, -600}, kOrange).OnClick.Add(logic, [logicRef] {
+        logicRef->Change();
+    });
+    AddButton(panel, "ButtonThrow", "Throw", {0, -760}, kRose).OnClick.Add(Owner::Unowned(), [] {
         throw std::runtime_error("the throw button threw, as it should");
     });
 

@@ -242,12 +242,12 @@ TEST_F(Clock, TheStandardOffsetIsAppliedOnlyOnceLoaded) {
 TEST_F(Clock, ActionsAfterLoadedRunOnEverySuccessOrAtOnce) {
     Serve([](int, httplib::Response& r) { Answer(r, std::to_string(kServerTime)); });
     int early = 0, late = 0;
-    clock->InvokeActionAfterLoaded([&] { ++early; });
+    clock->InvokeActionAfterLoaded(Owner::Unowned(), [&] { ++early; });
     EXPECT_EQ(early, 0);
     clock->LoadTime();
     WaitForLoaded();
     EXPECT_EQ(early, 1);
-    clock->InvokeActionAfterLoaded([&] { ++late; });
+    clock->InvokeActionAfterLoaded(Owner::Unowned(), [&] { ++late; });
     EXPECT_EQ(late, 1);
     clock->LoadTime();
     AdvanceUntil([this] { return loaded == 2; }, 30);

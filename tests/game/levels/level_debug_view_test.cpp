@@ -4,7 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/driver/DriverHooks.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/match/LevelDebugView.h"

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/platform/Platform.h"
 #include "game/match/LevelLayout.h"
 #include "game/match/LevelLayoutError.h"
 #include "support/GameHarness.h"
@@ -143,6 +146,77 @@ TEST(LevelLayouts, ABrokenLayoutIsRefusedWithItsMessage) {
         }
     }
     EXPECT_THROW(LevelLayout::Parse("{ \"name\": ", "fixture.json"), LevelLayoutError);
+}
+
+// Numbers a float or an int cannot hold, and NUL bytes, as the text of a file can have them.
+struct RawCase {
+    const char* name;
+    std::string from, to;  // the first `from` in cottage.json becomes `to`; an empty `from` appends
+    const char* message;
+};
+
+TEST(LevelLayouts, NumbersOutOfRangeAndNulBytesAreLayoutErrorsNamingTheFileAndField) {
+    GameHarness game;
+    const std::string text = Resources::LoadText("levels/cottage.json");
+    const std::string tile = "\"tileSize\": 1.0", room = "\"number\": 1,";
+    const RawCase cases[] = {
+        {"a tile size past a double", tile, "\"tileSize\": 1e999", "fixture.json: a number is out of range"},
+        {"a tile size past a float", tile, "\"tileSize\": 1e39", "fixture.json: tileSize: 1e+39 is out of range"},
+        {"a room number past an int", room, "\"number\": 4294967297,",
+         "fixture.json: rooms[0].number: 4294967297 is out of range"},
+        {"a room number below an int", room, "\"number\": -4294967295,",
+         "fixture.json: rooms[0].number: -4294967295 is out of range"},
+        {"the largest unsigned room number", room, "\"number\": 18446744073709551615,",
+         "fixture.json: rooms[0].number: 18446744073709551615 is out of range"},
+        {"junk after a NUL", "", std::string("\0{\"junk\": 1}", 13),
+         "fixture.json: not valid JSON: a NUL byte at offset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string broken = text;
+        size_t at = c.from.empty() ? broken.size() : broken.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        broken.replace(at, c.from.size(), c.to);
+        try {
+            LevelLayout::Parse(broken, "fixture.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const LevelLayoutError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// levels.json in a folder of its own, standing in for the shipped assets.
+class LevelsFile : public ::testing::Test {
+protected:
+    LevelsFile() : _assets(Platform::AssetsDir()), _folder(MakeTempFolder("nk-levels")) {
+        std::filesystem::create_directories(_folder / "levels");
+        Platform::SetAssetsDir(_folder);
+    }
+    ~LevelsFile() override {
+        Platform::SetAssetsDir(_assets);
+        std::filesystem::remove_all(_folder);
+    }
+    void Write(const std::string& json) { std::ofstream(_folder / "levels" / "levels.json") << json; }
+
+private:
+    std::filesystem::path _assets, _folder;
+};
+
+TEST_F(LevelsFile, ANightPastAnIntIsRefusedNotReadAsAnother) {
+    Write(R"({"levels": [{"level": 4294967297, "house": "cottage.json"}]})");
+    try {
+        LevelLayout::Levels();
+        ADD_FAILURE() << "accepted";
+    } catch (const LevelLayoutError& e) {
+        EXPECT_STREQ(e.what(), "levels/levels.json: levels[0].level: 4294967297 is out of range");
+    }
+    EXPECT_THROW(LevelLayout::HouseFileOfLevel(1), LevelLayoutError);
+}
+
+TEST_F(LevelsFile, AHouseNameWithANulIsNoFileName) {
+    Write(R"({"levels": [{"level": 1, "house": "cottage.json\u0000.txt"}]})");
+    EXPECT_THROW(LevelLayout::HouseFileOfLevel(1), LevelLayoutError);
 }
 
 TEST(LevelLayouts, LevelsNameOnlyHouseFilesBesideThem) {

@@ -254,6 +254,7 @@ std::vector<CorruptCase> CorruptCases() {
         {"BadJson", Good(R"({"LangId":7,)")},
         {"JsonNotAnObject", Good("[1,2,3]")},
         {"InvalidUtf8InJson", Good("{\"StatsUserData\":{\"UserName\":\"\xC3\x28\"}}")},
+        {"JunkAfterANul", Good(std::string("{\"LangId\":7}\0{\"LangId\":8}", 25))},
     };
 }
 

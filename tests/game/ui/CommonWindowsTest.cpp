@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -73,7 +73,7 @@ TEST_F(CommonWindowsTest, CloseRaisesClosedOnceAndEndsTheWindowWhilePaused) {
     game.GetEngine().SetTimeScale(0);
     int closed = 0;
     bool existedWhenClosed = false;
-    windowBase->Closed.Add([&] {
+    windowBase->Closed.Add(Owner::Unowned(), [&] {
         ++closed;
         existedWhenClosed = static_cast<bool>(window);
     });
@@ -99,7 +99,7 @@ TEST_F(CommonWindowsTest, WindowIgnoresTapsOnceClosing) {
         }};
     GameObject* object = game.factory->InstGoOnRootUI("TestCountingWindow");
     int taps = 0;
-    object->GetComponentInChildren<Button>()->OnClick.Add([&] { ++taps; });
+    object->GetComponentInChildren<Button>()->OnClick.Add(Owner::Unowned(), [&] { ++taps; });
     game.Advance(0.3);
     game.Tap("RootUI/TestCountingWindow/ButtonCount");
     EXPECT_EQ(taps, 1);

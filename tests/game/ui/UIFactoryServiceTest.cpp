@@ -498,7 +498,7 @@ TEST_F(UIFactoryTest, MessageWindowReturnsAWindowWhoseCloseCanBeAwaited) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(game.Label("RootUI/MessageWindow/Panel/TextMessage"), "Saved");
     int closed = 0;
-    window->GetWindowBase()->Closed.Add([&] { ++closed; });
+    window->GetWindowBase()->Closed.Add(Owner::Unowned(), [&] { ++closed; });
     game.Advance(0.3);
     game.Tap("RootUI/MessageWindow/Panel/ButtonOk");
     EXPECT_EQ(closed, 1);

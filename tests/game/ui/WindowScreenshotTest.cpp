@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "game/ui/UIBuilder.h"
 #include "game/ui/UITestSupport.h"
 #include "render/Frontend.h"
