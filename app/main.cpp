@@ -1,6 +1,5 @@
 // nightkeep: the game in a window, headless for a while, driven by a script, or as a screenshot.
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,12 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/driver/DriverHooks.h"
 #include "engine/driver/LaunchOptions.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/Screen.h"
 #include "game/data/GlobalTimeService.h"
 #include "game/frame/Boot.h"
 #include "game/frame/DateTime.h"
@@ -49,7 +48,8 @@ struct Args {
 bool RenderShot(nk::Engine& engine, const std::string& file) {
 #ifdef NK_HAVE_RENDER
     std::string error;
-    if (!nk::Frontend::RenderPng(engine, file, nk::Frontend::kDefaultWidth, nk::Frontend::kDefaultHeight, error)) {
+    if (!nk::Frontend::RenderPng(engine, file, nk::Frontend::kDefaultWidth, nk::Frontend::kDefaultHeight,
+                                 error)) {
         std::cerr << "screenshot: " << error << "\n";
         return false;
     }
@@ -151,7 +151,8 @@ int Run(const Args& args) {
             return kUsageError;
         }
         int status = driver.Run(in);
-        if (status == nk::ScriptDriver::kOk && !args.screenshot.empty() && !RenderShot(engine, args.screenshot))
+        if (status == nk::ScriptDriver::kOk && !args.screenshot.empty() &&
+            !RenderShot(engine, args.screenshot))
             status = 1;
         return WithSaveCheck(engine, status);
     }
@@ -159,8 +160,8 @@ int Run(const Args& args) {
         if (args.after) {
             engine.RunFor(*args.after);
         } else if (!RunToFirstScreen(engine, scenes)) {
-            std::cerr << "screenshot: no screen came after the loading one within " << kFirstScreenLimitSeconds
-                      << " s; the picture shows the loading screen\n";
+            std::cerr << "screenshot: no screen came after the loading one within "
+                      << kFirstScreenLimitSeconds << " s; the picture shows the loading screen\n";
         }
         return RenderShot(engine, args.screenshot) ? 0 : 1;
     }
@@ -198,26 +199,30 @@ bool ReadNumbers(const NumberTexts& texts, Args& args, std::string& error) {
     if (texts.seconds &&
         !(args.seconds = nk::OptionValue::Seconds("--seconds", *texts.seconds, 0, kPlayTimeLimit, error)))
         return false;
-    if (texts.after && !(args.after = nk::OptionValue::Seconds("--after", *texts.after, 0, kPlayTimeLimit, error)))
+    if (texts.after &&
+        !(args.after = nk::OptionValue::Seconds("--after", *texts.after, 0, kPlayTimeLimit, error)))
         return false;
-    if (texts.seed &&
-        !(args.seed = nk::OptionValue::Whole("--seed", *texts.seed, 0, std::numeric_limits<uint64_t>::max(), error)))
+    if (texts.seed && !(args.seed = nk::OptionValue::Whole("--seed", *texts.seed, 0,
+                                                           std::numeric_limits<uint64_t>::max(), error)))
         return false;
     if (texts.networkTime) {
         // What the game's clock takes from a server: a time outside it is no time it could meet.
-        const int64_t first = nk::DateTime::FromDate(nk::GlobalTimeService::kFirstPlausibleYear, 1, 1).UnixSeconds();
+        const int64_t first =
+            nk::DateTime::FromDate(nk::GlobalTimeService::kFirstPlausibleYear, 1, 1).UnixSeconds();
         const int64_t last =
-            nk::DateTime::FromDate(nk::GlobalTimeService::kLastPlausibleYear, 12, 31, 23, 59, 59).UnixSeconds();
+            nk::DateTime::FromDate(nk::GlobalTimeService::kLastPlausibleYear, 12, 31, 23, 59, 59)
+                .UnixSeconds();
         const std::string years = std::to_string(nk::GlobalTimeService::kFirstPlausibleYear) + "-01-01 to " +
                                   std::to_string(nk::GlobalTimeService::kLastPlausibleYear) + "-12-31 UTC";
-        auto value = nk::OptionValue::Whole("--network-time", *texts.networkTime, static_cast<uint64_t>(first),
-                                            static_cast<uint64_t>(last), error, "a whole number of Unix seconds",
-                                            years);
+        auto value = nk::OptionValue::Whole("--network-time", *texts.networkTime,
+                                            static_cast<uint64_t>(first), static_cast<uint64_t>(last), error,
+                                            "a whole number of Unix seconds", years);
         if (!value) return false;
         args.networkTime = static_cast<int64_t>(*value);
     }
     if (texts.level) {
-        auto value = nk::OptionValue::Whole("--level", *texts.level, 1, nk::SceneLoaderService::LastLevelScene, error);
+        auto value =
+            nk::OptionValue::Whole("--level", *texts.level, 1, nk::SceneLoaderService::LastLevelScene, error);
         if (!value) return false;
         args.level = static_cast<int>(*value);
     }
@@ -231,11 +236,14 @@ int main(int argc, char** argv) {
     Args args;
     NumberTexts numbers;
     app.set_version_flag("--version", nk::kGameVersion);
-    app.add_flag("--headless", args.headless, "Run without a window (needs --seconds, --script or --screenshot)");
-    app.add_option("--data-dir", args.dataDir, "Data folder (else $NK_DATA_DIR, else the XDG data folder)");
+    app.add_flag("--headless", args.headless,
+                 "Run without a window (needs --seconds, --script or --screenshot)");
+    app.add_option("--data-dir", args.dataDir, "Data folder (else $NK_DATA_DIR, else the XDG data folder)")
+        ->type_name("DIR");
     app.add_option("--seconds", numbers.seconds, "With --headless: run this long (0 to 604800), then exit")
         ->type_name("SECONDS");
-    app.add_option("--seed", numbers.seed, "Seed of the random source (a whole number; else drawn, and logged)")
+    app.add_option("--seed", numbers.seed,
+                   "Seed of the random source (a whole number; else drawn, and logged)")
         ->type_name("N");
     app.add_flag("--offline", args.offline, "No network: every request fails at once");
     app.add_option("--network-time", numbers.networkTime,
@@ -243,11 +251,15 @@ int main(int argc, char** argv) {
                        std::to_string(nk::GlobalTimeService::kFirstPlausibleYear) + " to " +
                        std::to_string(nk::GlobalTimeService::kLastPlausibleYear) + ")")
         ->type_name("SECONDS");
-    app.add_option("--script", args.script, "Play a script of driver commands (headless)");
+    app.add_option("--script", args.script, "Play a script of driver commands (headless)")->type_name("FILE");
     app.add_option("--screenshot", args.screenshot,
-                   "Write a PNG of the screen (no display needed); without --after, of the first screen");
-    app.add_option("--after", numbers.after, "With --screenshot: seconds of play before the picture")->type_name("SECONDS");
-    app.add_option("--level", numbers.level, "Open the debug view of that level (1 to " + std::to_string(nk::SceneLoaderService::LastLevelScene) + ")")
+                   "Write a PNG of the screen (no display needed); without --after, of the first screen")
+        ->type_name("FILE");
+    app.add_option("--after", numbers.after, "With --screenshot: seconds of play before the picture")
+        ->type_name("SECONDS");
+    app.add_option("--level", numbers.level,
+                   "Open the debug view of that level (1 to " +
+                       std::to_string(nk::SceneLoaderService::LastLevelScene) + ")")
         ->type_name("N");
     app.footer(
         "Script commands: wait S, frames N, tap PATH, tap-text TEXT, tap-at X Y, drag FROM TO,\n"

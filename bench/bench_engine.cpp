@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 
 namespace nk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuildOperation.h"
 #include "engine/nav/NavMeshData.h"
@@ -35,8 +35,8 @@ struct Mansion {
     }
 
     std::string Label(int rebuildsBefore) const {
-        return Str(layout.Name(), ", ", house.surface->Data()->PolygonCount(), " polygons, ", house.rooms.size(),
-                   " doors, ", house.surface->Rebuilds() - rebuildsBefore, " rebuilds");
+        return Str(layout.Name(), ", ", house.surface->Data()->PolygonCount(), " polygons, ",
+                   house.rooms.size(), " doors, ", house.surface->Rebuilds() - rebuildsBefore, " rebuilds");
     }
 };
 
@@ -68,13 +68,15 @@ void NavDoorChangeTwentyAgents(benchmark::State& state) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 20; ++i) {
         auto* go = GameObject::Create("Agent");
-        go->transform().SetPosition(m.layout.RespawnSurvivalist() + Vector2{0.1f * static_cast<float>(i % 5), 0});
+        go->transform().SetPosition(m.layout.RespawnSurvivalist() +
+                                    Vector2{0.1f * static_cast<float>(i % 5), 0});
         auto& agent = go->AddComponent<NavMeshAgent>();
         agent.SetSpeed(3);
         agents.push_back(&agent);
     }
     m.engine.RunFrames(1);
-    for (size_t i = 0; i < agents.size(); ++i) agents[i]->SetDestination(goals[i % 2 == 0 ? 0 : i % goals.size()]);
+    for (size_t i = 0; i < agents.size(); ++i)
+        agents[i]->SetDestination(goals[i % 2 == 0 ? 0 : i % goals.size()]);
     m.engine.RunFrames(10);
     int before = m.house.surface->Rebuilds();
     bool closed = false;

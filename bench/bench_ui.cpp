@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "render/OffscreenRenderer.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
-#include "engine/rx/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace nk {
 

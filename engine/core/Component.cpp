@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace nk {
 
@@ -25,14 +24,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
-    return _gameObject->_engine->Routines().Start(*this, std::move(routine));
-}
-
-void Component::StopCoroutine(const RoutineHandle& handle) {
-    if (handle.Valid()) _gameObject->_engine->Routines().Stop(handle.State());
-}
-
-void Component::StopAllCoroutines() { _gameObject->_engine->Routines().StopAll(*this); }
+// StartCoroutine, StopCoroutine and StopAllCoroutines are defined with the routine scheduler
+// (engine/routine), the layer above this one.
 
 }  // namespace nk

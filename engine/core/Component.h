@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/rx/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace nk {
 

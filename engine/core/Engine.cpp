@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Injectable.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace nk {
 namespace {
@@ -52,7 +51,7 @@ const std::vector<GameObject*>& AllGameObjects() {
     return g_current ? g_current->Objects() : kNoObjects;
 }
 
-Engine::Engine() : _routines(std::make_unique<RoutineScheduler>(*this)) {
+Engine::Engine() {
     _previous = g_current;
     g_current = this;
 }
@@ -61,7 +60,7 @@ Engine::~Engine() {
     _container = nullptr;
     while (!_owned.empty()) _owned.pop_back();  // newest first
     DestroyEverything();
-    _routines.reset();
+    SetRoutineHooks(nullptr);  // the scheduler goes with the locals
     // Taken out before it is freed: a destructor may still look for (or even make) another.
     while (!_locals.empty()) {
         std::shared_ptr<void> last = std::move(_locals.back().second);

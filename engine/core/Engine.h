@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineHooks.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimerQueue.h"
-#include "engine/rx/Event.h"
 
 namespace nk {
 
 class Container;
-class RoutineScheduler;
 
 // Where a system hooks into the frame.
 enum class EnginePhase {
@@ -113,7 +113,8 @@ public:
     // Runs the action early in the next frame (never the frame it is queued in), unless its owner
     // is gone by then.
     void NextFrame(Owner owner, std::function<void()> action);
-    RoutineScheduler& Routines() { return *_routines; }
+    // The routine scheduler (engine/routine) installs itself here; null puts back "no routines".
+    void SetRoutineHooks(RoutineHooks* hooks) { _routines = hooks ? hooks : &_noRoutines; }
 
     // Runs fn under the guard of a component callback.
     static void Guard(const Component* component, const char* callback, const std::function<void()>& fn);
@@ -185,7 +186,8 @@ private:
     };
     std::vector<NextFrameAction> _nextFrameActions;
     void RunNextFrameActions();
-    std::unique_ptr<RoutineScheduler> _routines;
+    RoutineHooks _noRoutines;
+    RoutineHooks* _routines = &_noRoutines;  // not owned: the scheduler is an engine Local
     Engine* _previous = nullptr;
 
     template <typename T>

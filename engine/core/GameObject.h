@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
-#include "engine/rx/Event.h"
 
 namespace nk {
 

@@ -16,7 +16,8 @@ void ReportCallbackError(const char* what) {
 }  // namespace
 
 std::shared_ptr<TimerQueue::Entry> TimerQueue::Schedule(Owner owner, int64_t dueMicros,
-                                                        std::function<void()> callback, int64_t periodMicros) {
+                                                        std::function<void()> callback,
+                                                        int64_t periodMicros) {
     auto entry = std::make_shared<Entry>(Entry{std::move(owner), std::move(callback), periodMicros, false});
     if (_heap.size() >= _pruneAt) Prune();
     _heap.push(Item{dueMicros, _sequence++, entry});

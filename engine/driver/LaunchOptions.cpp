@@ -29,15 +29,15 @@ bool IsNumber(std::string_view text) {
 }
 
 template <typename Number>
-std::string Range(std::string_view option, std::string_view text, std::string_view what, Number min, Number max,
-                  std::string_view note, bool isNumber) {
+std::string Range(std::string_view option, std::string_view text, std::string_view what, Number min,
+                  Number max, std::string_view note, bool isNumber) {
     std::ostringstream out;
     out.precision(15);
     if (isNumber)
         out << option << " must be " << what << " from " << min << " to " << max;
     else
-        out << option << ": not a number (\"" << text << "\"); it must be " << what << " from " << min << " to "
-            << max;
+        out << option << ": not a number (\"" << text << "\"); it must be " << what << " from " << min
+            << " to " << max;
     if (!note.empty()) out << " (" << note << ")";
     if (isNumber) out << ", not \"" << text << "\"";
     return out.str();
@@ -62,8 +62,8 @@ std::optional<double> Seconds(std::string_view option, std::string_view text, do
     const std::string_view number = WithoutPlus(text);
     double value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (!number.empty() && ec == std::errc() && end == number.data() + number.size() && std::isfinite(value) &&
-        value >= min && value <= max)
+    if (!number.empty() && ec == std::errc() && end == number.data() + number.size() &&
+        std::isfinite(value) && value >= min && value <= max)
         return value;
     error = Range(option, text, "a number of seconds", min, max, {}, IsNumber(text));
     return std::nullopt;

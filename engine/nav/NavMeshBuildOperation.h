@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/rx/Event.h"
+#include "engine/core/Event.h"
 
 namespace nk {
 

@@ -24,8 +24,6 @@ constexpr unsigned short kClosedFlag = 2;  // a closed door's polygon: the filte
 // polygons; beyond 62 doors the ids repeat and the nearest door of the id takes the polygon.
 constexpr unsigned char kFirstDoorArea = 1;
 constexpr int kDoorAreas = RC_WALKABLE_AREA - 1;
-// Points per quarter turn on a door's rounded corners.
-constexpr int kCornerSteps = 2;
 
 void To3(Vector2 p, float* out) {
     out[0] = p.x;
@@ -40,8 +38,8 @@ unsigned char DoorArea(size_t door) {
     return static_cast<unsigned char>(kFirstDoorArea + door % kDoorAreas);
 }
 
-// A convex polygon grown by r on every side, its corners rounded: the ground a carved obstacle
-// takes once the agent's radius is kept from it.
+// A convex polygon grown by r on every side, its corners rounded by three points of the arc:
+// about the ground a carved obstacle takes once the agent's radius is kept from it.
 std::vector<Vector2> Grown(const std::vector<Vector2>& polygon, float r) {
     const size_t n = polygon.size();
     float area = 0;
@@ -58,18 +56,13 @@ std::vector<Vector2> Grown(const std::vector<Vector2>& polygon, float r) {
     };
     std::vector<Vector2> out;
     for (size_t i = 0; i < n; ++i) {
-        Vector2 prev = polygon[(i + n - 1) % n], here = polygon[i], next = polygon[(i + 1) % n];
-        Vector2 from = normal(prev, here), to = normal(here, next);
-        float a0 = std::atan2(from.y, from.x), a1 = std::atan2(to.y, to.x);
-        // Convex: the normal turns by less than half a turn, the polygon's way round.
-        float turn = a1 - a0;
-        while (turn > kPi) turn -= 2 * kPi;
-        while (turn <= -kPi) turn += 2 * kPi;
-        int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / (kPi * 0.5f) * kCornerSteps)));
-        for (int k = 0; k <= steps; ++k) {
-            float a = a0 + turn * static_cast<float>(k) / static_cast<float>(steps);
-            out.push_back(here + Vector2{std::cos(a), std::sin(a)} * r);
-        }
+        Vector2 here = polygon[i];
+        Vector2 from = normal(polygon[(i + n - 1) % n], here), to = normal(here, polygon[(i + 1) % n]);
+        out.push_back(here + from * r);
+        Vector2 half = from + to;
+        float length = half.Length();
+        if (length > 1e-3f) out.push_back(here + half * (r / length));
+        out.push_back(here + to * r);
     }
     return out;
 }
@@ -217,7 +210,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
                                  DoorArea(d), *parts.compact);
         } else if (door.polygon.empty() && door.circle.radius > 0) {
             float pos[3] = {door.circle.center.x, kFloorY - 1, door.circle.center.y};
-            rcMarkCylinderArea(&ctx, pos, door.circle.radius + input.agentRadius, 3, DoorArea(d), *parts.compact);
+            rcMarkCylinderArea(&ctx, pos, door.circle.radius + input.agentRadius, 3, DoorArea(d),
+                               *parts.compact);
         }
     }
     if (!rcBuildDistanceField(&ctx, *parts.compact) ||
@@ -295,18 +289,21 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
             int area = poly.getArea();
             if (area < kFirstDoorArea || area >= kFirstDoorArea + kDoorAreas) continue;
             Vector2 centroid;
-            for (int k = 0; k < poly.vertCount; ++k) centroid = centroid + To2(&tile->verts[poly.verts[k] * 3]);
+            for (int k = 0; k < poly.vertCount; ++k)
+                centroid = centroid + To2(&tile->verts[poly.verts[k] * 3]);
             centroid = centroid / static_cast<float>(std::max<int>(1, poly.vertCount));
             size_t best = input.doors.size();
             float bestDistance = 0;
-            for (size_t d = static_cast<size_t>(area - kFirstDoorArea); d < input.doors.size(); d += kDoorAreas) {
+            for (size_t d = static_cast<size_t>(area - kFirstDoorArea); d < input.doors.size();
+                 d += kDoorAreas) {
                 float distance = (centers[d] - centroid).SqrLength();
                 if (best == input.doors.size() || distance < bestDistance) {
                     best = d;
                     bestDistance = distance;
                 }
             }
-            if (best < input.doors.size()) impl->doorPolygons[best].push_back(base | static_cast<dtPolyRef>(i));
+            if (best < input.doors.size())
+                impl->doorPolygons[best].push_back(base | static_cast<dtPolyRef>(i));
         }
     }
     return std::unique_ptr<NavMeshData>(new NavMeshData(std::move(impl)));

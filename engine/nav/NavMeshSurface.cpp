@@ -37,7 +37,7 @@ NavMeshBuildInput NavMeshSurface::CollectInput(std::vector<bool>& closed) const 
     for (const auto& r : _floor) input.floor.push_back({r.x + origin.x, r.y + origin.y, r.width, r.height});
     for (const auto& r : _walls)
         input.blockedPolygons.push_back(Corners({r.x + origin.x, r.y + origin.y, r.width, r.height}));
-    static const std::vector<NavMeshObstacle*> none;
+    const std::vector<NavMeshObstacle*> none;
     auto* nav = NavigationSystem::FindCurrent();
     for (auto* obstacle : nav ? nav->Obstacles() : none) {
         if (obstacle->gameObject().IsDestroyPending()) continue;

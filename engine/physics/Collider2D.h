@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Shape2D.h"
-#include "engine/rx/Event.h"
 
 namespace nk {
 

@@ -86,19 +86,17 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 
 double Settings::GetNumber(const std::string& key, double fallback) {
     auto value = Lookup(key);
-    double kept = fallback;
-    const char* from = "the built-in value";
-    if (value.is_number()) {
-        kept = value.get<double>();
-        from = kFileName;
-    } else if (!value.is_null()) {
+    const bool inFile = value.is_number();
+    if (!inFile && !value.is_null())
         WarnOnce(Str("Settings: ", key, " in ", kFileName, " is not a number; the built-in value ", fallback,
                      " is used"));
-    }
+    const double kept = inFile ? value.get<double>() : fallback;
     const std::string name = EnvironmentName(key);
     if (auto env = Platform::Env(name.c_str()); !env.empty()) {
         if (auto parsed = ParseNumber(env)) return *parsed;
-        WarnOnce(Str("Settings: ", name, " is not a number (\"", env, "\"); ", kept, " from ", from, " is kept"));
+        WarnOnce(Str("Settings: ", name, " is not a number (\"", env, "\"); ",
+                     inFile ? Str("the value ", kept, " from ", kFileName) : Str("the built-in value ", kept),
+                     " is kept"));
     }
     return kept;
 }

@@ -23,7 +23,8 @@ void RoutineState::DestroyFrame() {
 
 void RoutineHandle::Stop() {
     if (_state && !_state->done && !_state->stopped) {
-        if (auto* engine = Engine::CurrentOrNull()) engine->Routines().Stop(_state);
+        if (auto* engine = Engine::CurrentOrNull())
+            if (auto* scheduler = engine->FindLocal<RoutineScheduler>()) scheduler->Stop(_state);
     }
 }
 

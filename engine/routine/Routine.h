@@ -106,6 +106,8 @@ struct WaitAwaiter {
     void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
     void await_resume() const {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
+static_assert(std::is_trivially_destructible_v<Routine::NestedAwaiter>);
 
 inline WaitAwaiter WaitForSeconds(double seconds) { return {RoutineWait::GameTime, seconds}; }
 inline WaitAwaiter WaitForSecondsRealtime(double seconds) { return {RoutineWait::RealTime, seconds}; }

@@ -16,7 +16,12 @@ RoutineState* g_running = nullptr;
 
 RoutineState* RoutineScheduler::Running() { return g_running; }
 
+RoutineScheduler::RoutineScheduler(Engine& engine) : _engine(engine) { engine.SetRoutineHooks(this); }
+
+// The engine has already let go of its hooks by the time its Locals are freed.
 RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineScheduler& RoutineScheduler::Of(Engine& engine) { return engine.Local<RoutineScheduler>(); }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     auto state = std::make_shared<RoutineState>();
@@ -183,5 +188,18 @@ void RoutineScheduler::RunFrame() {
 }
 
 void RoutineScheduler::RunFixedStep() { ResumeLater(_nextFixed, _engine.FixedStepCount()); }
+
+// Component's routine calls: declared in core, run here, a layer above it.
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return RoutineScheduler::Of(*_gameObject->_engine).Start(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    if (handle.Valid()) RoutineScheduler::Of(*_gameObject->_engine).Stop(handle.State());
+}
+
+void Component::StopAllCoroutines() {
+    if (auto* scheduler = _gameObject->_engine->FindLocal<RoutineScheduler>()) scheduler->StopAll(*this);
+}
 
 }  // namespace nk

@@ -4,26 +4,29 @@
 #include <queue>
 #include <vector>
 
+#include "engine/core/RoutineHooks.h"
 #include "engine/routine/Routine.h"
 
 namespace nk {
 
 class Engine;
 
-// Resumes suspended routines at the points of the frame their waits name.
-class RoutineScheduler {
+// Resumes suspended routines at the points of the frame their waits name. One per engine, an
+// engine Local, made on the first routine; it hooks itself into the engine's frame.
+class RoutineScheduler final : public RoutineHooks {
 public:
-    explicit RoutineScheduler(Engine& engine) : _engine(engine) {}
-    ~RoutineScheduler();
+    explicit RoutineScheduler(Engine& engine);
+    ~RoutineScheduler() override;
+    static RoutineScheduler& Of(Engine& engine);
 
     RoutineHandle Start(Component& host, Routine routine);
     void Stop(const std::shared_ptr<RoutineState>& state);
-    void StopAll(Component& host);
+    void StopAll(Component& host) override;
 
     // The routine phase of the frame: time waits, next-frame waits, predicates.
-    void RunFrame();
+    void RunFrame() override;
     // After each fixed step.
-    void RunFixedStep();
+    void RunFixedStep() override;
 
     size_t ActiveCount() const { return _active; }
     static RoutineState* Running();

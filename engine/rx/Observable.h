@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/rx/Event.h"
+#include "engine/core/Event.h"
 
 namespace nk {
 

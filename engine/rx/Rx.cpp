@@ -19,7 +19,8 @@ Observable<int64_t> Rx::Timer(double seconds, TimeKind kind) {
     return Observable<int64_t>([seconds, kind](Observable<int64_t>::Observer observer) {
         auto& engine = Engine::Current();
         // Unowned: the subscription ends it, and its observer belongs to whoever holds that.
-        auto entry = Queue(engine, kind).Schedule(Owner::Unowned(), Now(engine, kind) + SecondsToMicros(seconds),
+        const int64_t due = Now(engine, kind) + SecondsToMicros(seconds);
+        auto entry = Queue(engine, kind).Schedule(Owner::Unowned(), due,
                                                   [observer = std::move(observer)] { observer(0); });
         return Subscription([entry] { entry->cancelled = true; });
     });

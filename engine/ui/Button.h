@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/rx/Event.h"
+#include "engine/core/Event.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 

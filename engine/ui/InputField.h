@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/rx/Event.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/rx/Event.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Event.h"
 #include "engine/core/Owner.h"
-#include "engine/rx/Event.h"
 #include "game/frame/DateTime.h"
 
 namespace nk {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rx/Event.h"
+#include "engine/core/Event.h"
 #include "game/economy/OfferType.h"
 #include "game/match/SurvivalistType.h"
 #include "game/match/TypeBoss.h"

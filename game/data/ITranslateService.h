@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rx/Event.h"
+#include "engine/core/Event.h"
 #include "game/data/LanguageData.h"
 #include "game/data/SystemLanguage.h"
 #include "game/data/TranslateObjectData.h"

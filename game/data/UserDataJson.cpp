@@ -30,7 +30,9 @@ template <typename T>
 struct Schema;
 
 template <typename T>
-concept SaveRecord = requires { Schema<T>::fields; };
+concept SaveRecord = requires {
+    Schema<T>::fields;
+};
 
 template <>
 struct Schema<BossCardData> {
@@ -41,8 +43,8 @@ struct Schema<BossCardData> {
 template <>
 struct Schema<DailyRewardUserData> {
     using R = DailyRewardUserData;
-    static constexpr auto fields =
-        std::tuple{F("LastCollectedNumber", &R::LastCollectedNumber), F("LastDayCollected", &R::LastDayCollected)};
+    static constexpr auto fields = std::tuple{F("LastCollectedNumber", &R::LastCollectedNumber),
+                                              F("LastDayCollected", &R::LastDayCollected)};
 };
 
 template <>
@@ -81,7 +83,8 @@ struct Schema<AccumulationAttepmtData> {
 template <>
 struct Schema<SettingsUserData> {
     using R = SettingsUserData;
-    static constexpr auto fields = std::tuple{F("IsActiveSounds", &R::IsActiveSounds), F("IsActiveMusic", &R::IsActiveMusic)};
+    static constexpr auto fields =
+        std::tuple{F("IsActiveSounds", &R::IsActiveSounds), F("IsActiveMusic", &R::IsActiveMusic)};
 };
 
 template <>
@@ -121,7 +124,8 @@ struct Schema<MemonData> {
         F("Hp", &R::Hp),
         F("Dps", &R::Dps),
         // Absent or unreadable: the record gets an identifier of its own, as a new one would.
-        F("Guid", &R::Guid, +[](R& d) { d.GenerateGuid(); }),
+        F(
+            "Guid", &R::Guid, +[](R& d) { d.GenerateGuid(); }),
     };
     // A memon read from a file keeps the file's Guid; a new one is drawn only when it has none.
     static MemonData Make() { return MemonData(MemonData::NoGuid{}); }
@@ -277,7 +281,8 @@ template <typename T>
 std::optional<T> Int(const In& v) {
     if (v.is_number_integer() && !v.is_number_unsigned()) {
         int64_t value = v.get<int64_t>();
-        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return std::nullopt;
+        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+            return std::nullopt;
         return static_cast<T>(value);
     }
     if (v.is_number_unsigned()) {

@@ -24,14 +24,18 @@ std::optional<std::string> SaveDocumentOnDisk(std::string& error) {
     const auto path = LoadSaveService::FilePath();
     std::error_code ec;
     if (fs::exists(path.parent_path(), ec) && !fs::is_directory(path.parent_path(), ec)) {
-        error = Str("there is no save: the data folder ", path.parent_path().string(), " is a file, not a folder");
+        error = Str("there is no save: the data folder ", path.parent_path().string(),
+                    " is a file, not a folder");
         return std::nullopt;
     }
     auto read = LoadSaveService::ReadDocument(path);
     switch (read.status) {
-        case LoadSaveService::ReadResult::Status::Loaded: return std::move(read.document);
-        case LoadSaveService::ReadResult::Status::Missing: return std::nullopt;
-        case LoadSaveService::ReadResult::Status::Unreadable: break;
+        case LoadSaveService::ReadResult::Status::Loaded:
+            return std::move(read.document);
+        case LoadSaveService::ReadResult::Status::Missing:
+            return std::nullopt;
+        case LoadSaveService::ReadResult::Status::Unreadable:
+            break;
     }
     error = Str("the save file ", path.string(), " could not be read: ", read.error);
     return std::nullopt;
@@ -46,14 +50,16 @@ std::string LanguageName(ITranslateService& translate) {
     const SystemLanguage current = translate.CurrentLanguage();
     if (static_cast<int>(current) == -1) return "not chosen yet";  // the save's mark for a first start
     for (const auto& language : translate.LanguageDatas())
-        if (language.SystemLanguage == current && !language.NameLanguage.empty()) return language.NameLanguage;
+        if (language.SystemLanguage == current && !language.NameLanguage.empty())
+            return language.NameLanguage;
     return Str("#", static_cast<int>(current), " (not one of the game's)");
 }
 }  // namespace
 
 std::string StartLine(Engine& engine) {
     const auto& launch = LaunchOptions::Current();
-    std::string line = Str("nightkeep ", kGameVersion, " started: data folder ", Platform::DataDir().string());
+    std::string line =
+        Str("nightkeep ", kGameVersion, " started: data folder ", Platform::DataDir().string());
     line += launch.seed ? Str(", seed ", *launch.seed) : std::string(", seed not set");
     Container* container = engine.GetContainer();
     if (auto translate = container ? container->TryResolve<ITranslateService>() : nullptr)

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/ButtonClickSound.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/driver/DriverHooks.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/core/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/match/HouseBuilder.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/CheckEnableAudio.h"

@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Injectable.h"
-#include "engine/rx/Subscription.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace nk {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/rx/Event.h"
 #include "engine/tween/Tween.h"
 
 namespace nk {

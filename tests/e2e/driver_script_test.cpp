@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Core.h"
-#include "engine/driver/ScriptDriver.h"
+#include "engine/Core.h"
 #include "engine/core/Screen.h"
+#include "engine/driver/ScriptDriver.h"
 #include "engine/ui/Text.h"
 #include "support/GameHarness.h"
 #include "support/UITestScene.h"

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/driver/LaunchOptions.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/Screen.h"
 #include "game/frame/Boot.h"
 #include "support/GameHarness.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Core.h"
-#include "engine/di/Container.h"
+#include "engine/Core.h"
 #include "engine/core/Injectable.h"
+#include "engine/di/Container.h"
 #include "support/GameHarness.h"
 
 namespace nk {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "support/GameHarness.h"
 
 namespace nk {

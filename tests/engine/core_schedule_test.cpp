@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/core/Log.h"
 #include "engine/core/Owner.h"
 #include "engine/core/TimerQueue.h"
@@ -36,7 +36,9 @@ struct Deferral {
 TEST(Owners, DeferredCallbacksOfAGoneOwnerAreDroppedUnrun) {
     const Deferral deferrals[] = {
         {"game timer",
-         [](Engine& e, Owner o, std::function<void()> f) { e.GameTimers().Schedule(o, e.TimeMicros() + 100'000, f); }},
+         [](Engine& e, Owner o, std::function<void()> f) {
+             e.GameTimers().Schedule(o, e.TimeMicros() + 100'000, f);
+         }},
         {"real timer",
          [](Engine& e, Owner o, std::function<void()> f) {
              e.RealTimers().Schedule(o, e.UnscaledTimeMicros() + 100'000, f);
@@ -142,7 +144,8 @@ private:
 // Makes the probe inside a frame: in Update, or in a fixed step.
 class Spawner : public Component {
 public:
-    Spawner(bool inFixedStep, std::function<void()> spawn) : _inFixedStep(inFixedStep), _spawn(std::move(spawn)) {}
+    Spawner(bool inFixedStep, std::function<void()> spawn)
+        : _inFixedStep(inFixedStep), _spawn(std::move(spawn)) {}
     void Update() override {
         if (!_inFixedStep) Spawn();
     }
@@ -162,7 +165,7 @@ TEST(NextWaits, ResumeInTheNextFrameOrStepWhereverTheRoutineStarted) {
     struct Case {
         const char* name;
         StartIn where;
-        bool fixedStep;        // NextFixedStep, else NextFrame
+        bool fixedStep;         // NextFixedStep, else NextFrame
         bool spawnInFixedStep;  // the probe is made in a fixed step, else in Update
     };
     const Case cases[] = {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "support/GameHarness.h"
 
 namespace nk {
@@ -129,8 +129,8 @@ TEST(Routines, AWaitingPredicateGoesWithItsHostEvenWhileItsHandleIsKept) {
     auto* hostObject = GameObject::Create("Host");
     auto& host = hostObject->AddComponent<Host>();
     auto token = std::make_shared<int>(0);
-    RoutineHandle nested =
-        host.StartCoroutine(host.NestedUntilGone(Ref<GameObject>(target), "nested and waiting on a Ref", token));
+    Ref<GameObject> targetRef(target);
+    RoutineHandle nested = host.StartCoroutine(host.NestedUntilGone(targetRef, "nested, on a Ref", token));
     game.Frames(2);
     EXPECT_FALSE(nested.IsDone());
     Destroy(hostObject);

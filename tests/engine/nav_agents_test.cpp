@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuildOperation.h"
 #include "engine/nav/NavMeshObstacle.h"

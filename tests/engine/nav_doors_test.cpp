@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuildOperation.h"
 #include "engine/nav/NavMeshData.h"
@@ -162,7 +162,7 @@ TEST_F(NavDoors, ChangesOtherThanOpeningOrClosingRebuild) {
         {"door added", [this] { AddDoor("Third", {4, 5.2f}); }},
         {"wall added", [this] { surface->AddWall({5, 2, 1, 1}); }},
         {"plain obstacle enabled",
-         [this] { NavMeshObstacle::AddBox(house->AddChild("Crate"), {1, 1}).transform().SetPosition(Vector2{5, 2}); }},
+         [this] { NavMeshObstacle::AddBox(house->AddChild("Crate"), {1, 1}, {5, 2}); }},
         {"radius changed", [this] { surface->SetAgentRadius(0.35f); }},
     };
     for (const auto& c : cases) {

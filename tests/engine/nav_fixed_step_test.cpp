@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshRebuild.h"
@@ -66,7 +66,8 @@ std::vector<Vector2> RecordSteps(const std::vector<int64_t>& frameMicros, int st
     auto sub = game.GetEngine().EveryFixedUpdate.Subscribe([&](int64_t) {
         for (auto* agent : agents) trace.push_back(agent->transform().Position().XY());
     });
-    for (size_t frame = 0; script.steps < steps; ++frame) game.GetEngine().Tick(frameMicros[frame % frameMicros.size()]);
+    for (size_t frame = 0; script.steps < steps; ++frame)
+        game.GetEngine().Tick(frameMicros[frame % frameMicros.size()]);
     trace.resize(static_cast<size_t>(steps) * agents.size());
     return trace;
 }

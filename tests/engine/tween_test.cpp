@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UITweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UITweens.h"
 #include "support/GameHarness.h"
 
 namespace nk {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
 #include "support/GameHarness.h"
 
 namespace nk {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SpriteRenderer.h"

@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
+#include "engine/core/Screen.h"
 #include "engine/driver/DriverHooks.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Screen.h"
 #include "render/Frontend.h"
 #include "support/GameHarness.h"
 #include "support/UITestScene.h"

@@ -69,7 +69,8 @@ TEST_F(Boot, TheStartLineSaysWhereTheSaveCameFrom) {
              test::WriteBytes(test::SavePath(), "junk");
          },
          ", save recovered from the backup"},
-        {"a bad save alone", [] { test::WriteBytes(test::SavePath(), "junk"); }, ", save recovered as the defaults"},
+        {"a bad save alone", [] { test::WriteBytes(test::SavePath(), "junk"); },
+         ", save recovered as the defaults"},
     };
     for (const auto& c : cases) {
         GameHarness game(7);
@@ -99,7 +100,8 @@ TEST_F(Boot, TheDriversSaveTellsMissingFromUnreadable) {
 
     test::WriteBytes(test::SavePath(), "not a save");
     EXPECT_FALSE(hook(error));
-    EXPECT_NE(error.find("the save file " + test::SavePath().string() + " could not be read"), std::string::npos)
+    EXPECT_NE(error.find("the save file " + test::SavePath().string() + " could not be read"),
+              std::string::npos)
         << error;
 
     const fs::path notAFolder = game.DataDir() / "file";

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Core.h"
-#include "engine/driver/DriverHooks.h"
+#include "engine/Core.h"
 #include "engine/core/Screen.h"
+#include "engine/driver/DriverHooks.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/match/LevelDebugView.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"

@@ -75,7 +75,8 @@ TEST_F(SaveFolder, ADifferentFailureIsLoggedToo) {
     EXPECT_EQ(Errors(log), 2);
     EXPECT_NE(LastError(log).find("No space left on device"), std::string::npos) << LastError(log);
     EXPECT_NE(LastError(log).find(SavePath(".tmp").string()), std::string::npos) << LastError(log);
-    EXPECT_NE(LastError(log).find("the save file there stays as it was"), std::string::npos) << LastError(log);
+    EXPECT_NE(LastError(log).find("the save file there stays as it was"), std::string::npos)
+        << LastError(log);
     EXPECT_EQ(LoadSaveService::ReadFile(SavePath()).status, LoadSaveService::ReadResult::Status::Loaded);
 }
 
@@ -99,7 +100,8 @@ TEST_F(SaveFolder, AFileInPlaceOfTheFolderIsNamedAsSuchNotAsAnUnreadableSave) {
     EXPECT_EQ(ReadBytes(notAFolder), "a file");
     EXPECT_EQ(service.Writes().written, 0);
     EXPECT_EQ(service.Writes().failed, 3);
-    EXPECT_EQ(service.Writes().lastError.rfind("Save failed: the data folder", 0), 0u) << service.Writes().lastError;
+    EXPECT_EQ(service.Writes().lastError.rfind("Save failed: the data folder", 0), 0u)
+        << service.Writes().lastError;
 }
 
 // Runs the body as the unprivileged user, where permissions count even when the tests run as
@@ -111,7 +113,8 @@ std::optional<std::string> AsNobody(const std::function<std::string()>& body) {
     if (child == 0) {
         ::close(fds[0]);
         int status = 1;
-        if (::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+        if (::geteuid() != 0 ||
+            (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)) {
             std::string out = body();
             status = ::write(fds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size()) ? 0 : 1;
         }
@@ -120,7 +123,8 @@ std::optional<std::string> AsNobody(const std::function<std::string()>& body) {
     ::close(fds[1]);
     std::string out;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -142,8 +146,8 @@ TEST_F(SaveFolder, AReadOnlyFolderIsNamedOnceAndTheSavedFileStays) {
         service.Load();
         service.UserData().StatsUserData.CountRubies = 10;
         for (int i = 0; i < 3; ++i) service.Save();
-        return Str(Errors(log), "|", service.Writes().failed, "|", service.UserData().StatsUserData.CountRubies, "|",
-                   LastError(log));
+        return Str(Errors(log), "|", service.Writes().failed, "|",
+                   service.UserData().StatsUserData.CountRubies, "|", LastError(log));
     });
     ::chmod(harness.DataDir().c_str(), 0700);
     if (!out) GTEST_SKIP() << "cannot run as another user here";

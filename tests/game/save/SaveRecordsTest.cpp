@@ -38,8 +38,7 @@ const char* const kFullDocument =
     R"(TestSubject":true,"AbTestNightBalance":"1,2,3\n4,5,6\n"},"OffersGroupUserData":{"OffersUserData")"
     R"(:[{"ProductId":"offer_conversion","IsShown":true,"TimeActivated":63850000001,"Purchased":true},{)"
     R"("ProductId":"offer_two","IsShown":true,"TimeActivated":7,"Purchased":true}],"UserIsCovered":true)"
-    R"(,"NumberDayOfYearFisrtStartGame":45}})"
-    ;
+    R"(,"NumberDayOfYearFisrtStartGame":45}})";
 
 TEST(SaveRecords, EveryFieldIsWrittenInItsPlaceAndReadBack) {
     const UserData full = test::FullUserData();

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "engine/Core.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneSynth.h"
-#include "engine/core/Core.h"
 #include "engine/di/Container.h"
 #include "game/data/LoadSaveService.h"
 #include "game/data/SettingsService.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Core.h"
+#include "engine/Core.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Owner.h"
-#include "engine/rx/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace nk {
 
@@ -87,8 +87,8 @@ struct HandlerList {
         }
     }
     size_t AliveCount() const {
-        return static_cast<size_t>(
-            std::count_if(entries.begin(), entries.end(), [](auto& e) { return e.alive && e.owner.Alive(); }));
+        auto counts = [](const Entry& e) { return e.alive && e.owner.Alive(); };
+        return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), counts));
     }
 };
 
