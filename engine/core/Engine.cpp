@@ -134,7 +134,7 @@ void Engine::Tick(int64_t dtMicros) {
     _unscaledDeltaMicros = dtMicros;
     _unscaledTimeMicros += dtMicros;
     _deltaMicros = static_cast<int64_t>(std::llround(static_cast<double>(dtMicros) * _timeScale));
-    _timeMicros += _deltaMicros;
+    // Game time is the simulation's clock: it moves by whole fixed steps (see FixedStep).
 
     RunSystems(EnginePhase::Input);
     RunPendingStarts();
@@ -157,7 +157,6 @@ void Engine::Tick(int64_t dtMicros) {
 
     // Each under its own guard: whatever escapes one never skips the others.
     Guarded(nullptr, "routines", [this] { _routines->RunFrame(); });
-    Guarded(nullptr, "game-time timers", [this] { _gameTimers.Run(_timeMicros); });
     Guarded(nullptr, "real-time timers", [this] { _realTimers.Run(_unscaledTimeMicros); });
     RunNextFrameActions();
     EveryUpdate.Raise(static_cast<int64_t>(_frameCount));
@@ -178,12 +177,15 @@ void Engine::Tick(int64_t dtMicros) {
 void Engine::FixedStep() {
     _inFixedStep = true;
     ++_fixedStepCount;
+    _timeMicros += kFixedStepMicros;
     const size_t count = _fixedList.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _fixedList[i];
         if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
     RunSystems(EnginePhase::FixedStep);
+    // Gameplay timers fire on the step, after triggers and steering, whatever the frame rate.
+    Guarded(nullptr, "game-time timers", [this] { _gameTimers.Run(_timeMicros); });
     _routines->RunFixedStep();
     EveryFixedUpdate.Raise(static_cast<int64_t>(_frameCount));
     _inFixedStep = false;

@@ -25,9 +25,11 @@ enum class EnginePhase {
 
 // The frame loop, the objects of the loaded scenes and the clocks. One engine is current at a time.
 //
-// Frame order of Tick: input, pending Starts, fixed steps (FixedUpdate, physics, fixed-step waits,
-// every-fixed-update streams), Update, routines, reactive timers and every-update streams, tweens,
-// LateUpdate, destruction, a requested scene load, drawing.
+// Frame order of Tick: input, pending Starts, fixed steps (each: game time moves 0.02 s,
+// FixedUpdate, the fixed-step systems (physics triggers, navigation steering), game-time timers,
+// fixed-step waits, every-fixed-update streams), Update, routines, real-time timers, next-frame
+// actions, every-update streams, tweens, LateUpdate, destruction, a requested scene load, drawing.
+// Game time advances only by fixed steps, so the simulation is the same at any frame rate.
 class Engine {
 public:
     static constexpr int64_t kFixedStepMicros = 20000;

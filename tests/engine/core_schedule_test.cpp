@@ -323,5 +323,26 @@ TEST(HugeWaits, MeanNeverInsteadOfWrapping) {
     }
 }
 
+// The fixed step at which each game-time timer fired, for a run of frames of the given lengths.
+std::vector<int> StepsAtWhichTimersFire(const std::vector<int64_t>& framePattern) {
+    GameHarness game;
+    Engine& engine = game.GetEngine();
+    std::vector<int> fired;
+    for (int64_t at : {100000, 330000, 500000, 770000})
+        engine.GameTimers().Schedule(Owner::Unowned(), at, [&] {
+            EXPECT_TRUE(engine.InFixedStep());
+            fired.push_back(static_cast<int>(engine.FixedStepCount()));
+        });
+    for (size_t i = 0; engine.TimeMicros() < 1000000; ++i) engine.Tick(framePattern[i % framePattern.size()]);
+    return fired;
+}
+
+TEST(FixedStep, GameTimersFireOnTheSameStepAtAnyFrameRate) {
+    const std::vector<int> headless = StepsAtWhichTimersFire({20000});
+    EXPECT_EQ(headless, (std::vector<int>{5, 17, 25, 39}));
+    EXPECT_EQ(StepsAtWhichTimersFire({16667}), headless);
+    EXPECT_EQ(StepsAtWhichTimersFire({16000, 33000, 7000, 50000}), headless);
+}
+
 }  // namespace
 }  // namespace nk
