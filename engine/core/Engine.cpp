@@ -90,9 +90,11 @@ void Engine::Guard(const Component* component, const char* callback, const std::
     Guarded(component, callback, fn);
 }
 
-int Engine::AddSystem(EnginePhase phase, std::function<void()> system) {
+int Engine::AddSystem(EnginePhase phase, std::function<void()> system, int order) {
     int id = _nextSystemId++;
-    _systems.push_back(System{id, phase, std::move(system)});
+    auto at = std::upper_bound(_systems.begin(), _systems.end(), order,
+                               [](int o, const System& s) { return o < s.order; });
+    _systems.insert(at, System{id, phase, order, std::move(system)});
     return id;
 }
 

@@ -26,7 +26,7 @@ enum class EnginePhase {
 // The frame loop, the objects of the loaded scenes and the clocks. One engine is current at a time.
 //
 // Frame order of Tick: input, pending Starts, fixed steps (each: game time moves 0.02 s,
-// FixedUpdate, the fixed-step systems (physics triggers, navigation steering), game-time timers,
+// FixedUpdate, the fixed-step systems (navigation steering, then physics triggers), game-time timers,
 // fixed-step waits, every-fixed-update streams), Update, routines, real-time timers, next-frame
 // actions, every-update streams, tweens, LateUpdate, destruction, a requested scene load, drawing.
 // Game time advances only by fixed steps, so the simulation is the same at any frame rate.
@@ -61,7 +61,10 @@ public:
     int64_t FixedStepCount() const { return _fixedStepCount; }
     bool InFixedStep() const { return _inFixedStep; }
 
-    int AddSystem(EnginePhase phase, std::function<void()> system);
+    // Systems of a phase run by order, lower first, then in the order they were added.
+    static constexpr int kOrderSteering = 0;  // fixed step: agents move first...
+    static constexpr int kOrderPhysics = 100;  // ...then contacts are found where they now stand
+    int AddSystem(EnginePhase phase, std::function<void()> system, int order = 0);
     void RemoveSystem(int id);
 
     // Objects.
@@ -156,6 +159,7 @@ private:
     struct System {
         int id;
         EnginePhase phase;
+        int order;
         std::function<void()> fn;
     };
     std::vector<System> _systems;

@@ -25,6 +25,8 @@ fs::path& AssetsRoot() {
 
 // Asset paths are ours, but keep them inside the assets folder all the same.
 fs::path AssetPath(const std::string& relativePath) {
+    // A NUL would end the name early and open another file.
+    if (relativePath.find('\0') != std::string::npos) throw std::runtime_error("asset path holds a NUL byte");
     fs::path rel(relativePath);
     if (rel.is_absolute()) throw std::runtime_error(Str("asset path must be relative: \"", relativePath, "\""));
     for (auto& part : rel)

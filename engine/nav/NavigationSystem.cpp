@@ -23,7 +23,7 @@ NavigationSystem::NavigationSystem(Engine& engine) : _engine(engine) {
     _stepSystem = engine.AddSystem(EnginePhase::FixedStep, [this] {
         CompleteBuilds();
         StepAgents(kFixedStepSeconds);
-    });
+    }, Engine::kOrderSteering);
     _drawSystem = engine.AddSystem(EnginePhase::Draw, [this] { CompleteBuilds(); });
 }
 

@@ -37,7 +37,7 @@ std::vector<Collider2D*> Simulated(const std::vector<Collider2D*>& all) {
 }  // namespace
 
 Physics2D::Physics2D(Engine& engine) : _engine(engine) {
-    _systemId = engine.AddSystem(EnginePhase::FixedStep, [this] { Step(); });
+    _systemId = engine.AddSystem(EnginePhase::FixedStep, [this] { Step(); }, Engine::kOrderPhysics);
 }
 
 Physics2D::~Physics2D() { _engine.RemoveSystem(_systemId); }

@@ -238,5 +238,16 @@ TEST(Frame, SystemRemovingItselfOrAnotherSkipsNoOther) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "second"}));
 }
 
+TEST(Frame, FixedStepSystemsRunByOrderThenByAddition) {
+    GameHarness game;
+    Engine& engine = game.GetEngine();
+    std::vector<std::string> ran;
+    engine.AddSystem(EnginePhase::FixedStep, [&] { ran.push_back("physics"); }, Engine::kOrderPhysics);
+    engine.AddSystem(EnginePhase::FixedStep, [&] { ran.push_back("steering"); }, Engine::kOrderSteering);
+    engine.AddSystem(EnginePhase::FixedStep, [&] { ran.push_back("late steering"); }, Engine::kOrderSteering);
+    game.Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"steering", "late steering", "physics"}));
+}
+
 }  // namespace
 }  // namespace nk
