@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (!_gameObject || _gameObject->_constructing || !_gameObject->ActiveInHierarchy() || _removed) return;
     auto& engine = *_gameObject->_engine;
     if (enabled) {
+        engine.Unpark(this);
         if (!_enabledCalled) engine.CallOnEnable(this);
     } else {
         engine.CallOnDisable(this);

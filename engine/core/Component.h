@@ -57,6 +57,8 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _removed = false;  // destroyed (memory stays until the end of the frame)
     bool _hasUpdate = false, _hasFixedUpdate = false, _hasLateUpdate = false;
+    bool _parked = false;  // waiting to start, but disabled or inactive: not looked at each frame
+    int _updateSlot = -1, _fixedSlot = -1, _lateSlot = -1;  // places in the engine's lists
     std::vector<Subscription> _subscriptions;
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };

@@ -47,9 +47,7 @@ void ThrowNullReference(const char* typeName) {
     throw std::runtime_error(Str("null reference to a destroyed or missing object (", typeName, ")"));
 }
 
-const std::vector<GameObject*>& AllGameObjects() {
-    return g_current ? g_current->Objects() : kNoObjects;
-}
+ObjectList AllGameObjects() { return g_current ? g_current->Objects() : ObjectList(kNoObjects); }
 
 Engine::Engine() {
     _previous = g_current;
@@ -72,7 +70,7 @@ Engine::~Engine() {
 
 void Engine::DestroyEverything() {
     for (auto* go : _objects)
-        if (!go->_transform._parent) MarkDestroyPending(go);
+        if (go && !go->_transform._parent) MarkDestroyPending(go);
     ProcessDestruction();
     _gameTimers.Clear();
     _realTimers.Clear();
@@ -94,7 +92,7 @@ int Engine::AddSystem(EnginePhase phase, std::function<void()> system, int order
     int id = _nextSystemId++;
     auto at = std::upper_bound(_systems.begin(), _systems.end(), order,
                                [](int o, const System& s) { return o < s.order; });
-    _systems.insert(at, System{id, phase, order, std::move(system)});
+    _systems.insert(at, System{id, phase, order, std::make_shared<std::function<void()>>(std::move(system))});
     return id;
 }
 
@@ -103,16 +101,22 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::RunSystems(EnginePhase phase) {
-    // By id: a system may remove itself or another while the phase runs.
-    std::vector<int> ids;
+    // By id: a system may remove itself or another while the phase runs. The id buffer is kept
+    // between frames (a nested run, which nothing does today, gets its own).
+    std::vector<int> nested;
+    std::vector<int>& ids = _systemsDepth == 0 ? _systemIds : nested;
+    ++_systemsDepth;
+    ids.clear();
     for (const System& s : _systems)
         if (s.phase == phase) ids.push_back(s.id);
-    for (int id : ids) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
         auto it = std::find_if(_systems.begin(), _systems.end(), [id](const System& s) { return s.id == id; });
         if (it == _systems.end()) continue;
-        auto fn = it->fn;
-        Guarded(nullptr, "system", fn);
+        std::shared_ptr<std::function<void()>> fn = it->fn;
+        Guarded(nullptr, "system", *fn);
     }
+    --_systemsDepth;
 }
 
 void Engine::RunFor(double seconds) {
@@ -151,10 +155,10 @@ void Engine::Tick(int64_t dtMicros) {
     if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, kFixedStepMicros - 1);
     RunPendingStarts();
 
-    const size_t updates = _updateList.size();
+    const size_t updates = _updateList.slots.size();
     for (size_t i = 0; i < updates; ++i) {
-        Component* c = _updateList[i];
-        if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "Update", [c] { c->Update(); });
+        Component* c = _updateList.slots[i];
+        if (c && c->_started && !c->_removed && Runnable(c)) Guarded(c, "Update", [c] { c->Update(); });
     }
 
     // Each under its own guard: whatever escapes one never skips the others.
@@ -164,10 +168,10 @@ void Engine::Tick(int64_t dtMicros) {
     EveryUpdate.Raise(static_cast<int64_t>(_frameCount));
     RunSystems(EnginePhase::Tweens);
 
-    const size_t lates = _lateList.size();
+    const size_t lates = _lateList.slots.size();
     for (size_t i = 0; i < lates; ++i) {
-        Component* c = _lateList[i];
-        if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+        Component* c = _lateList.slots[i];
+        if (c && c->_started && !c->_removed && Runnable(c)) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     ProcessDestruction();
@@ -180,10 +184,10 @@ void Engine::FixedStep() {
     _inFixedStep = true;
     ++_fixedStepCount;
     _timeMicros += kFixedStepMicros;
-    const size_t count = _fixedList.size();
+    const size_t count = _fixedList.slots.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _fixedList[i];
-        if (c->_started && !c->_removed && Runnable(c)) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        Component* c = _fixedList.slots[i];
+        if (c && c->_started && !c->_removed && Runnable(c)) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
     RunSystems(EnginePhase::FixedStep);
     // Gameplay timers fire on the step, after triggers and steering, whatever the frame rate.
@@ -217,19 +221,27 @@ void Engine::RunNextFrameActions() {
 
 void Engine::RunPendingStarts() {
     if (_pendingStart.empty()) return;
-    auto pending = std::move(_pendingStart);
-    _pendingStart.clear();
-    std::vector<Component*> keep;
-    for (Component* c : pending) {
+    // The buffers swap rather than reallocate. Those that cannot start yet because they are
+    // disabled or inactive are parked, and come back when enabled or activated (Unpark).
+    std::vector<Component*>& pending = _startScratch;
+    pending.swap(_pendingStart);
+    size_t kept = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
         if (c->_removed || c->_started) continue;
-        if (c->_awoken && Runnable(c) && !c->gameObject()._constructing) {
+        GameObject& go = c->gameObject();
+        if (!go._constructing && (!c->_enabled || !go._activeInHierarchy) && !go._destroyPending) {
+            c->_parked = true;
+        } else if (c->_awoken && Runnable(c) && !go._constructing) {
             c->_started = true;
             Guarded(c, "Start", [c] { c->Start(); });
         } else {
-            keep.push_back(c);
+            pending[kept++] = c;
         }
     }
-    _pendingStart.insert(_pendingStart.begin(), keep.begin(), keep.end());
+    // Those kept go before any that a Start added, as they came first.
+    _pendingStart.insert(_pendingStart.begin(), pending.begin(), pending.begin() + static_cast<long>(kept));
+    pending.clear();
 }
 
 // ---- objects ----
@@ -239,6 +251,7 @@ std::vector<Transform*>& Engine::RootList(int sceneId) { return sceneId == 0 ? _
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     int sceneId = parent ? parent->_owner->_sceneId : _activeSceneId;
     auto* go = new GameObject(name, *this, sceneId, _nextCreationIndex++);
+    go->_slot = _objects.size();
     _objects.push_back(go);
     if (parent) {
         parent->_children.push_back(&go->_transform);
@@ -263,9 +276,9 @@ void Engine::ComponentAdded(Component* c) {
         c->_removed = true;
         return;
     }
-    if (c->_hasUpdate) _updateList.push_back(c);
-    if (c->_hasFixedUpdate) _fixedList.push_back(c);
-    if (c->_hasLateUpdate) _lateList.push_back(c);
+    if (c->_hasUpdate) AddTo(_updateList, c, c->_updateSlot);
+    if (c->_hasFixedUpdate) AddTo(_fixedList, c, c->_fixedSlot);
+    if (c->_hasLateUpdate) AddTo(_lateList, c, c->_lateSlot);
     _pendingStart.push_back(c);
     if (!go._constructing && go._activeInHierarchy) {
         c->_awoken = true;
@@ -289,6 +302,7 @@ void Engine::AwakeAndEnable(GameObject* go) {
     for (size_t i = 0; i < go->_components.size(); ++i) {
         Component* c = go->_components[i].get();
         if (c->_removed) continue;
+        if (go->_activeInHierarchy && c->_enabled) Unpark(c);
         if (!c->_awoken) {
             c->_awoken = true;
             Guarded(c, "Awake", [c] { c->Awake(); });
@@ -370,6 +384,7 @@ void Engine::MarkDestroyPending(GameObject* go) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->_destroyPending = true;
+        _marked.push_back(g);
         for (auto& c : g->_components) _routines->StopAll(*c);
         for (Transform* child : g->_transform._children) stack.push_back(child->_owner);
     }
@@ -452,17 +467,22 @@ void Engine::ProcessDestruction() {
         }
         // Marked with a dying parent but moved out from under it since: it ends all the same.
         if (_pendingDestroy.empty() && _pendingComponentDestroy.empty() && !dead.empty()) {
-            for (GameObject* go : _objects)
-                if (go->_destroyPending && !go->_destroyed) _pendingDestroy.push_back(go);
+            for (GameObject* go : _marked)
+                if (!go->_destroyed) _pendingDestroy.push_back(go);
         }
     }
     if (dead.empty() && deadComponents.empty()) return;
 
-    auto removed = [](Component* c) { return c->_removed; };
-    std::erase_if(_updateList, removed);
-    std::erase_if(_fixedList, removed);
-    std::erase_if(_lateList, removed);
-    std::erase_if(_pendingStart, removed);
+    // Each dead component leaves its run lists by its own slot: the cost is what died.
+    auto leaveLists = [this](Component* c) {
+        if (c->_updateSlot >= 0) Free(_updateList, c->_updateSlot);
+        if (c->_fixedSlot >= 0) Free(_fixedList, c->_fixedSlot);
+        if (c->_lateSlot >= 0) Free(_lateList, c->_lateSlot);
+    };
+    for (GameObject* go : dead)
+        for (auto& c : go->_components) leaveLists(c.get());
+    for (Component* c : deadComponents) leaveLists(c);
+    if (!_pendingStart.empty()) std::erase_if(_pendingStart, [](Component* c) { return c->_removed; });
 
     for (Component* c : deadComponents) {
         auto& list = c->_gameObject->_components;
@@ -475,19 +495,70 @@ void Engine::ProcessDestruction() {
         std::erase_if(list, [](const std::unique_ptr<Component>& p) { return !p; });
     }
 
+    // Out of the sibling lists. Short-lived objects are the young ones at the back, so a few are
+    // looked for from there; many (a scene unloading) go in one pass over each list.
+    auto eraseYoung = [](std::vector<Transform*>& list, Transform* t) {
+        auto it = std::find(list.rbegin(), list.rend(), t);
+        if (it != list.rend()) list.erase(std::next(it).base());
+    };
+    size_t deadRoots = 0;
     for (GameObject* go : dead) go->_transform._children.clear();
     for (GameObject* go : dead) {
         if (Transform* parent = go->_transform._parent) {
-            if (!parent->_owner->_destroyPending) std::erase(parent->_children, &go->_transform);
+            if (!parent->_owner->_destroyPending) eraseYoung(parent->_children, &go->_transform);
         } else {
-            std::erase(RootList(go->_sceneId), &go->_transform);
+            ++deadRoots;
         }
     }
-    // Exactly what is freed leaves the list.
-    std::erase_if(_objects, [](GameObject* go) { return go->_destroyed; });
+    if (deadRoots > 8) {
+        auto isDead = [](Transform* t) { return t->_owner->_destroyed; };
+        std::erase_if(_sceneRoots, isDead);
+        std::erase_if(_persistentRoots, isDead);
+    } else if (deadRoots > 0) {
+        for (GameObject* go : dead)
+            if (!go->_transform._parent) eraseYoung(RootList(go->_sceneId), &go->_transform);
+    }
+    // Exactly what is freed leaves the list, by its slot; the list is compacted once half is empty.
+    for (GameObject* go : dead) {
+        _objects[go->_slot] = nullptr;
+        ++_freedSlots;
+    }
+    if (_freedSlots * 2 > _objects.size()) {
+        std::erase(_objects, nullptr);
+        for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
+        _freedSlots = 0;
+    }
+    Compact(_updateList, &Component::_updateSlot);
+    Compact(_fixedList, &Component::_fixedSlot);
+    Compact(_lateList, &Component::_lateSlot);
     // Free last: OnDestroy of one object may still have read another.
     for (GameObject* go : dead) delete go;
     _removedComponents.clear();
+    _marked.clear();
+}
+
+void Engine::AddTo(RunList& list, Component* c, int& slot) {
+    slot = static_cast<int>(list.slots.size());
+    list.slots.push_back(c);
+}
+
+void Engine::Free(RunList& list, int& slot) {
+    list.slots[static_cast<size_t>(slot)] = nullptr;
+    ++list.freed;
+    slot = -1;
+}
+
+void Engine::Compact(RunList& list, int Component::*slot) {
+    if (list.freed * 2 <= list.slots.size()) return;
+    std::erase(list.slots, nullptr);
+    for (size_t i = 0; i < list.slots.size(); ++i) list.slots[i]->*slot = static_cast<int>(i);
+    list.freed = 0;
+}
+
+void Engine::Unpark(Component* c) {
+    if (!c->_parked) return;
+    c->_parked = false;
+    _pendingStart.push_back(c);
 }
 
 std::vector<GameObject*> Engine::RootObjects(bool includePersistent) const {

@@ -72,7 +72,7 @@ public:
     void Destroy(GameObject* object, double delaySeconds = 0);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
-    const std::vector<GameObject*>& Objects() const { return _objects; }
+    ObjectList Objects() const { return ObjectList(_objects); }
     // Root objects of the active scene (then the persistent ones), in sibling order.
     std::vector<GameObject*> RootObjects(bool includePersistent = true) const;
     // Finds an object by a path of names from a root, e.g. "RootUI/ShopWindow/ButtonClose".
@@ -160,14 +160,29 @@ private:
         int id;
         EnginePhase phase;
         int order;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared: a running system may remove itself
     };
     std::vector<System> _systems;
     int _nextSystemId = 1;
 
-    std::vector<GameObject*> _objects;  // creation order; owned
+    std::vector<GameObject*> _objects;  // creation order; owned; null where one was freed
+    size_t _freedSlots = 0;
+    // Components that run each frame, in the order they were added; null where one was freed.
+    struct RunList {
+        std::vector<Component*> slots;
+        size_t freed = 0;
+    };
+    void AddTo(RunList& list, Component* c, int& slot);
+    void Free(RunList& list, int& slot);
+    void Compact(RunList& list, int Component::*slot);
+    std::vector<int> _systemIds;  // reused by RunSystems
+    int _systemsDepth = 0;
+    std::vector<Component*> _startScratch;  // reused by RunPendingStarts
+    std::vector<GameObject*> _marked;       // marked for destruction since the last pass
+    void Unpark(Component* c);
     uint64_t _nextCreationIndex = 1;
-    std::vector<Component*> _updateList, _fixedList, _lateList, _pendingStart;
+    RunList _updateList, _fixedList, _lateList;
+    std::vector<Component*> _pendingStart;
     std::vector<GameObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;
     std::vector<GameObject*> _constructed;

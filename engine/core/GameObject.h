@@ -91,6 +91,7 @@ private:
     bool _destroyed = false;  // its OnDestroy callbacks have run
     bool _constructing = false;  // part of a template or scene still being built
     bool _injected = false;
+    size_t _slot = 0;  // its place in the engine's object list
     int _sceneId;
     uint64_t _creationIndex;
     Engine* _engine;
@@ -166,8 +167,39 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+// The engine's objects in creation order. Freed objects leave an empty slot until the list is
+// compacted, so destroying one never walks them all; iteration skips the empty slots.
+class ObjectList {
+public:
+    class Iterator {
+    public:
+        Iterator(GameObject* const* at, GameObject* const* end) : _at(at), _end(end) { Skip(); }
+        GameObject* operator*() const { return *_at; }
+        Iterator& operator++() {
+            ++_at;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return _at != other._at; }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        void Skip() {
+            while (_at != _end && !*_at) ++_at;
+        }
+        GameObject* const* _at;
+        GameObject* const* _end;
+    };
+    explicit ObjectList(const std::vector<GameObject*>& slots) : _slots(&slots) {}
+    Iterator begin() const { return {_slots->data(), _slots->data() + _slots->size()}; }
+    Iterator end() const { return {_slots->data() + _slots->size(), _slots->data() + _slots->size()}; }
+
+private:
+    const std::vector<GameObject*>* _slots;
+};
+
 // Every live object in creation order; defined by the engine.
-const std::vector<GameObject*>& AllGameObjects();
+ObjectList AllGameObjects();
 
 template <typename T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {

@@ -249,5 +249,80 @@ TEST(Frame, FixedStepSystemsRunByOrderThenByAddition) {
     EXPECT_EQ(ran, (std::vector<std::string>{"steering", "late steering", "physics"}));
 }
 
+TEST(Objects, ComponentsThatCannotRunStartWhenTheyFirstCan) {
+    Journal journal;
+    GameHarness game;
+    auto& disabled = GameObject::Create("A")->AddComponent<Recorder>(journal, "a");
+    disabled.SetEnabled(false);
+    auto* sleeping = GameObject::Create("B");
+    sleeping->SetActive(false);
+    sleeping->AddComponent<Recorder>(journal, "b");
+    auto& flicker = GameObject::Create("C")->AddComponent<Recorder>(journal, "c");
+    flicker.SetEnabled(false);
+    flicker.SetEnabled(true);  // back on before any start ran
+    game.Frames(3);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "c.Start"), 1);
+    for (const auto& line : journal.lines) EXPECT_TRUE(line != "a.Start" && line.rfind("b.", 0) != 0) << line;
+
+    journal.lines.clear();
+    disabled.SetEnabled(true);
+    sleeping->SetActive(true);
+    game.Frames(1);
+    auto at = [&](const std::string& line) {
+        return std::find(journal.lines.begin(), journal.lines.end(), line) - journal.lines.begin();
+    };
+    EXPECT_LT(at("a.Start"), at("a.Update"));
+    EXPECT_LT(at("b.Awake"), at("b.Start"));
+    EXPECT_LT(at("b.Start"), at("b.Update"));
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "a.Start"), 1);
+}
+
+class UpdateCounter final : public Component {
+public:
+    explicit UpdateCounter(int& updates) : _updates(updates) {}
+    void Update() override { ++_updates; }
+
+private:
+    int& _updates;
+};
+
+TEST(Objects, DestroyingManyLeavesTheRestInCreationOrderAndRunning) {
+    GameHarness game;
+    std::vector<int> updates(90, 0);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 90; ++i) {
+        GameObject* go = GameObject::Create("N" + std::to_string(i));
+        go->SetTag("Numbered");
+        go->AddComponent<UpdateCounter>(updates[static_cast<size_t>(i)]);
+        objects.push_back(go);
+    }
+    game.Frames(1);
+    // Three rounds that each free most of what is left, so the lists are compacted between them.
+    std::vector<int> alive;
+    for (int i = 0; i < 90; ++i) alive.push_back(i);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> next;
+        for (size_t k = 0; k < alive.size(); ++k) {
+            if (k % 3 == 0) {
+                next.push_back(alive[k]);
+            } else {
+                Destroy(objects[static_cast<size_t>(alive[k])]);
+            }
+        }
+        alive = next;
+        game.Frames(1);
+        std::vector<std::string> names, expected;
+        for (GameObject* go : GameObject::FindGameObjectsWithTag("Numbered")) names.push_back(go->Name());
+        for (int i : alive) expected.push_back("N" + std::to_string(i));
+        EXPECT_EQ(names, expected) << "round " << round;
+    }
+    std::fill(updates.begin(), updates.end(), 0);
+    game.Frames(2);
+    for (int i = 0; i < 90; ++i) {
+        bool isAlive = std::find(alive.begin(), alive.end(), i) != alive.end();
+        EXPECT_EQ(updates[static_cast<size_t>(i)], isAlive ? 2 : 0) << i;
+    }
+}
+
 }  // namespace
 }  // namespace nk
