@@ -21,6 +21,8 @@
 #include "game/frame/Boot.h"
 #include "game/frame/DateTime.h"
 #include "game/frame/SceneLoaderService.h"
+#include "game/match/ExperimentalScene.h"
+#include "game/match/NightLaunch.h"
 #ifdef NK_HAVE_RENDER
 #include "render/Frontend.h"
 #endif
@@ -43,6 +45,7 @@ struct Args {
     std::string screenshot;
     std::optional<double> after;
     std::optional<int> level;
+    nk::NightLaunch night;
 };
 
 bool RenderShot(nk::Engine& engine, const std::string& file) {
@@ -110,6 +113,7 @@ int Run(const Args& args) {
     }
 #ifdef NK_HAVE_RENDER
     nk::Frontend::InstallHooks();
+    nk::AppQuit::Set([] { nk::Frontend::RequestClose(); });
 #endif
     const bool windowed = !args.headless && args.script.empty() && args.screenshot.empty();
     // A screenshot is laid out at the size it is drawn at.
@@ -131,6 +135,10 @@ int Run(const Args& args) {
     // The driver counts component errors from here, boot included.
     nk::ScriptDriver driver(engine, std::cout, std::cerr);
     nk::BootGame(engine);
+    if (std::string error; args.night.Any() && !args.night.Install(engine, error)) {
+        std::cerr << "nightkeep: " << error << "\n";
+        return kUsageError;
+    }
     if (args.level) {
         const auto& view = nk::DriverHooks::GetLevelView();
         if (!view) {
@@ -190,7 +198,7 @@ int Run(const Args& args) {
 // The numeric options as typed; each is read once CLI11 has split the line, since its own
 // messages speak of its internals.
 struct NumberTexts {
-    std::optional<std::string> seconds, seed, networkTime, after, level;
+    std::optional<std::string> seconds, seed, networkTime, after, level, night, answer;
 };
 
 bool ReadNumbers(const NumberTexts& texts, Args& args, std::string& error) {
@@ -225,6 +233,20 @@ bool ReadNumbers(const NumberTexts& texts, Args& args, std::string& error) {
             nk::OptionValue::Whole("--level", *texts.level, 1, nk::SceneLoaderService::LastLevelScene, error);
         if (!value) return false;
         args.level = static_cast<int>(*value);
+    }
+    if (texts.night) {
+        auto value = nk::OptionValue::Whole("--night", *texts.night, nk::NightLaunch::FirstNight,
+                                            nk::NightLaunch::LastNight, error);
+        if (!value) return false;
+        args.night.night = static_cast<int>(*value);
+    }
+    if (texts.answer) {
+        auto answer = nk::NightAnswers::Parse(*texts.answer);
+        if (!answer) {
+            error = "--answer must be accept or decline, not \"" + *texts.answer + "\"";
+            return false;
+        }
+        args.night.answer = *answer;
     }
     return true;
 }
@@ -261,6 +283,17 @@ int main(int argc, char** argv) {
                    "Open the debug view of that level (1 to " +
                        std::to_string(nk::SceneLoaderService::LastLevelScene) + ")")
         ->type_name("N");
+    app.add_option("--night", numbers.night,
+                   "Start survivalist night N (1 to 15) with the saved survivalist, as the lobby would")
+        ->type_name("N");
+    app.add_flag("--boss-night", args.night.bossNight,
+                 "Start a boss night (night 15 in Level_8) with the saved boss (Noki if none)");
+    app.add_option("--record", args.night.recordFile,
+                   "Write the night as JSON lines: one event a line, with its game time in ms")
+        ->type_name("FILE");
+    app.add_option("--answer", numbers.answer,
+                   "Answer every window a night waits on at once: accept or decline")
+        ->type_name("accept|decline");
     app.footer(
         "Script commands: wait S, frames N, tap PATH, tap-text TEXT, tap-at X Y, drag FROM TO,\n"
         "joystick DX DY S, type PATH TEXT, expect PATH TEXT, print PATH, tree [PATH], scene, save,\n"

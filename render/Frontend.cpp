@@ -88,6 +88,13 @@ bool Frontend::RenderPng(Engine&, const std::string& file, int width, int height
     return offscreen.SavePng(file, error);
 }
 
+void Frontend::RequestClose() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 int Frontend::RunWindow(Engine& engine, int width, int height) {
     std::string error;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a second mouse

@@ -21,6 +21,8 @@ public:
     static int RunWindow(Engine& engine, int width = kDefaultWidth, int height = kDefaultHeight);
     // Draws the current frame off-screen at that size and writes it as a PNG.
     static bool RenderPng(Engine& engine, const std::string& file, int width, int height, std::string& error);
+    // Asks the open window to close (as its close button does); nothing when none is open.
+    static void RequestClose();
 };
 
 }  // namespace nk

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
 
 namespace nk {
 namespace {
@@ -71,15 +72,61 @@ void SceneDrawer::Draw() {
 }
 
 void SceneDrawer::DrawWorld(Camera& camera) {
-    auto sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
-    std::erase_if(sprites, [](SpriteRenderer* s) { return !s->Enabled(); });
+    struct Item {
+        int order;
+        float z;
+        const SpriteRenderer* sprite;
+        const WorldText* text;
+    };
+    std::vector<Item> items;
+    for (SpriteRenderer* sprite : GameObject::FindObjectsOfType<SpriteRenderer>())
+        if (sprite->Enabled()) items.push_back({sprite->SortingOrder(), sprite->transform().Position().z, sprite, nullptr});
+    for (WorldText* text : GameObject::FindObjectsOfType<WorldText>())
+        if (text->Enabled() && !text->Text().empty())
+            items.push_back({text->SortingOrder(), text->transform().Position().z, nullptr, text});
     // Sorting order, then depth (larger z is further away), then creation.
-    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-        return a->transform().Position().z > b->transform().Position().z;
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.z > b.z;
     });
     float ppu = camera.PixelsPerUnit();
-    for (SpriteRenderer* sprite : sprites) DrawSprite(*sprite, ppu, camera.WorldToScreen(sprite->transform().Position()));
+    for (const Item& item : items) {
+        if (item.sprite)
+            DrawSprite(*item.sprite, ppu, camera.WorldToScreen(item.sprite->transform().Position()));
+        else
+            DrawWorldText(*item.text, ppu, camera.WorldToScreen(item.text->transform().Position()));
+    }
+}
+
+void SceneDrawer::DrawWorldText(const WorldText& text, float ppu, Vector2 center) {
+    if (!_texts.Ok()) return;
+    const float height = text.Height() * text.transform().LossyScale().y * ppu;
+    const int px = std::clamp(static_cast<int>(std::lround(height)), 4, 200);
+    SDL_Color c = Mix(text.GetColor(), 1);
+    if (c.a == 0) return;
+    const auto* t = _texts.Get(true, px, SDL_Color{c.r, c.g, c.b, 255}, text.Text());
+    if (!t || !t->texture) return;
+    SDL_FPoint p = ToSdl(center);
+    SDL_FRect dst{p.x - static_cast<float>(t->width) / 2, p.y - static_cast<float>(t->height) / 2,
+                  static_cast<float>(t->width), static_cast<float>(t->height)};
+    if (dst.x > static_cast<float>(_width) || dst.y > static_cast<float>(_height) || dst.x + dst.w < 0 ||
+        dst.y + dst.h < 0)
+        return;
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    SDL_RenderCopyF(_renderer, t->texture, nullptr, &dst);
+}
+
+bool SceneDrawer::DrawGlyph(const std::string& name, SDL_FRect box, float rotation, int flip, Uint8 alpha) {
+    const auto& glyph = _sprites.Glyph(name);
+    if (!glyph.texture || glyph.width <= 0 || glyph.height <= 0) return false;
+    // The picture keeps its shape, as large as fits the box, centred in it.
+    const float scale = std::min(box.w / static_cast<float>(glyph.width), box.h / static_cast<float>(glyph.height));
+    const float w = static_cast<float>(glyph.width) * scale, h = static_cast<float>(glyph.height) * scale;
+    SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+    SDL_SetTextureColorMod(glyph.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(glyph.texture, alpha);
+    SDL_RenderCopyExF(_renderer, glyph.texture, nullptr, &dst, rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, float ppu, Vector2 center) {
@@ -94,6 +141,29 @@ void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, float ppu, Vector2 ce
     SDL_Texture* texture = file.texture;
     SDL_Color mixed = Mix(sprite.GetColor(), 1);
     SDL_Color mod = mixed;
+    int flip = (sprite.FlipX() ? SDL_FLIP_HORIZONTAL : 0) | (sprite.FlipY() ? SDL_FLIP_VERTICAL : 0);
+    if (!texture && _sprites.Glyph(sprite.Sprite()).texture) {
+        // A picture from the emoji table; a long thin thing (a door, a bed) keeps its shape under it.
+        const float aspect = size.x / size.y;
+        if (aspect > 1.6f || aspect < 0.625f) {
+            SDL_Color shape = Mix(StandInColor(sprite.Sprite(), sprite.GetColor()), 1);
+            SDL_Texture* under = _sprites
+                                     .Rounded(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
+                                              RadiusFor(size.x, size.y), shape)
+                                     .texture;
+            if (under) {
+                SDL_SetTextureColorMod(under, 255, 255, 255);
+                SDL_SetTextureAlphaMod(under, shape.a);
+                SDL_RenderCopyExF(_renderer, under, nullptr, &dst, -sprite.transform().Rotation(), nullptr, SDL_FLIP_NONE);
+            }
+        }
+        DrawGlyph(sprite.Sprite(), dst, -sprite.transform().Rotation(), flip, mixed.a);
+        int px = std::clamp(static_cast<int>(size.y * 0.16f), 9, 18);
+        if (!sprite.Caption().empty())
+            DrawLabel(sprite.Caption(), {center.x, center.y - size.y / 2 - 2}, size.x * 2, px,
+                      SDL_Color{235, 240, 250, mixed.a});
+        return;
+    }
     if (!texture) {
         mixed = Mix(StandInColor(sprite.Sprite(), sprite.GetColor()), 1);
         texture = _sprites.Rounded(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
@@ -104,7 +174,6 @@ void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, float ppu, Vector2 ce
     if (!texture) return;
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
-    int flip = (sprite.FlipX() ? SDL_FLIP_HORIZONTAL : 0) | (sprite.FlipY() ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, -sprite.transform().Rotation(), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     int px = std::clamp(static_cast<int>(size.y * 0.16f), 9, 18);
@@ -229,6 +298,13 @@ void SceneDrawer::DrawImage(const Canvas&, const Canvas::Node& node, const Image
     int tw = file.width, th = file.height;
     bool standIn = !texture && !image.Sprite().empty();
     SDL_Color c = Mix(color, node.alpha);
+    if (standIn && image.Type() == ImageType::Simple && AxisAligned(node.matrix) && _sprites.Glyph(image.Sprite()).texture) {
+        SDL_Rect box = Snap(node.matrix, local, _height);
+        SDL_FRect fbox{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                       static_cast<float>(box.h)};
+        DrawGlyph(image.Sprite(), fbox, 0, SDL_FLIP_NONE, c.a);
+        return;
+    }
     if (standIn) {
         // The shape is made at the exact pixel size it covers, in its colour.
         int w = static_cast<int>(std::lround(pw)), h = static_cast<int>(std::lround(ph));

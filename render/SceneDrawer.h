@@ -17,9 +17,10 @@ class Camera;
 class Image;
 class SpriteRenderer;
 class Text;
+class WorldText;
 
-// Draws one frame on an SDL renderer: the world through the main camera (sprites by sorting
-// order), then every canvas back to front. The screen size must already be set (Screen).
+// Draws one frame on an SDL renderer: the world through the main camera (sprites and world texts
+// by sorting order), then every canvas back to front. The screen size must already be set (Screen).
 class SceneDrawer {
 public:
     SceneDrawer(SDL_Renderer* renderer, std::filesystem::path imagesDir);
@@ -35,6 +36,9 @@ private:
     void DrawText(const Canvas& canvas, const Canvas::Node& node, const Text& text);
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit, Vector2 screenCenter);
     void DrawCaret(const Canvas::Node& node, const Text& text);
+    void DrawWorldText(const WorldText& text, float pixelsPerUnit, Vector2 screenCenter);
+    // The emoji picture of a sprite fitted in a box (SDL pixels); false when it has none.
+    bool DrawGlyph(const std::string& name, SDL_FRect box, float rotation, int flip, Uint8 alpha);
     // A textured (or plain, texture null) piece of a local rectangle, uv in 0..1 of the texture.
     void DrawQuad(SDL_Texture* texture, const Affine2D& matrix, const Rect& local, const Rect& uv, SDL_Color color,
                   int textureWidth, int textureHeight);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
 
 namespace nk {
 
@@ -11,6 +14,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path imagesDir
     : _renderer(renderer), _imagesDir(std::move(imagesDir)) {}
 
 SpriteCache::~SpriteCache() {
+    for (auto& [glyph, picture] : _glyphTextures)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (_emoji) TTF_CloseFont(_emoji);
+    if (_ttfStarted) TTF_Quit();
     for (auto& [name, picture] : _images)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     for (auto& [key, picture] : _rounded)
@@ -42,6 +49,65 @@ const SpriteCache::Picture& SpriteCache::Image(const std::string& name) {
         }
     }
     return _images.emplace(name, picture).first->second;
+}
+
+std::map<std::string, std::string> SpriteCache::LoadGlyphTable() {
+    std::map<std::string, std::string> table;
+    try {
+        if (!Resources::TextExists(kGlyphTable)) return table;
+        auto json = nlohmann::json::parse(Resources::LoadText(kGlyphTable));
+        for (const auto& [name, glyph] : json.at("glyphs").items())
+            if (glyph.is_string() && !glyph.get<std::string>().empty()) table[name] = glyph.get<std::string>();
+    } catch (const std::exception& e) {
+        SDL_Log("the sprite pictures table %s is not read: %s", kGlyphTable, e.what());
+        table.clear();
+    }
+    return table;
+}
+
+std::string SpriteCache::GlyphFor(const std::map<std::string, std::string>& table, const std::string& name) {
+    std::string key = name;
+    while (!key.empty()) {
+        auto it = table.find(key);
+        if (it != table.end()) return it->second;
+        const size_t cut = key.rfind('_');
+        if (cut == std::string::npos || cut == 0) break;
+        key.resize(cut);
+    }
+    return {};
+}
+
+const SpriteCache::Picture& SpriteCache::Glyph(const std::string& name) {
+    auto it = _glyphs.find(name);
+    if (it != _glyphs.end()) return it->second;
+    if (!_glyphsLoaded) {
+        _glyphsLoaded = true;
+        _glyphTable = LoadGlyphTable();
+        if (!_glyphTable.empty()) {
+            _ttfStarted = TTF_Init() == 0;
+            // Colour emoji come as bitmaps of one size; SDL_ttf scales nothing, the drawing does.
+            if (_ttfStarted) _emoji = TTF_OpenFont(kEmojiFont, 109);
+            if (!_emoji) SDL_Log("no emoji pictures: cannot open %s: %s", kEmojiFont, TTF_GetError());
+        }
+    }
+    Picture picture;
+    const std::string glyph = _emoji ? GlyphFor(_glyphTable, name) : std::string();
+    if (!glyph.empty()) {
+        auto cached = _glyphTextures.find(glyph);
+        if (cached == _glyphTextures.end()) {
+            Picture made;
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255})) {
+                made.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+                made.width = surface->w;
+                made.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            }
+            cached = _glyphTextures.emplace(glyph, made).first;
+        }
+        picture = cached->second;
+    }
+    return _glyphs.emplace(name, picture).first->second;
 }
 
 const SpriteCache::Picture& SpriteCache::Rounded(int width, int height, int radius, SDL_Color color) {

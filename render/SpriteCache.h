@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <map>
@@ -8,8 +9,9 @@
 
 namespace nk {
 
-// Textures for sprites: assets/images/NAME.png when it exists, and white rounded rectangles
-// (tinted when drawn) for sprites that have no picture yet.
+// Textures for sprites: assets/images/NAME.png when it exists; else a colour emoji picture when
+// assets/data/SpriteGlyphs.json names a glyph for the sprite (Noto Color Emoji through SDL_ttf);
+// and white rounded rectangles (tinted when drawn) for sprites that have neither.
 class SpriteCache {
 public:
     struct Picture {
@@ -22,8 +24,19 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
+    static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    static constexpr const char* kGlyphTable = "data/SpriteGlyphs.json";
+
     // The picture of a sprite name, or an empty picture when there is no file for it.
     const Picture& Image(const std::string& name);
+    // The emoji picture of a sprite name, or an empty picture when the table names none (or the
+    // emoji font is not installed).
+    const Picture& Glyph(const std::string& name);
+    // The table's glyph for a name: the name itself, else the name less its trailing "_part"s
+    // ("building_turret_3" takes "building_turret"'s); empty when none.
+    static std::string GlyphFor(const std::map<std::string, std::string>& table, const std::string& name);
+    // Reads the table; an unreadable one is logged and gives no glyphs.
+    static std::map<std::string, std::string> LoadGlyphTable();
     // A rounded rectangle of that pixel size, corner radius and colour. The colour is baked in:
     // SDL's software blitter is far quicker without a colour modulation.
     const Picture& Rounded(int width, int height, int radius, SDL_Color color);
@@ -35,6 +48,12 @@ private:
     std::filesystem::path _imagesDir;
     std::map<std::string, Picture> _images;
     std::map<std::tuple<int, int, int, Uint32>, Picture> _rounded;
+    std::map<std::string, Picture> _glyphs;
+    std::map<std::string, Picture> _glyphTextures;  // by glyph: names sharing one share it
+    std::map<std::string, std::string> _glyphTable;
+    bool _glyphsLoaded = false;
+    bool _ttfStarted = false;
+    TTF_Font* _emoji = nullptr;
 };
 
 }  // namespace nk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,36 @@ Vector2 Rotate(Vector2 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+
+// Bit for bit, so a sign of zero or a NaN that changes still counts as a move.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
+
+void Transform::Moved() {
+    ++_worldVersion;
+    for (Transform* child : _children) child->Moved();
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    if (Same(position, _localPosition)) return;
+    _localPosition = position;
+    Moved();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (Same(degrees, _localRotation)) return;
+    _localRotation = degrees;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vector2 scale) {
+    if (Same(scale, _localScale)) return;
+    _localScale = scale;
+    Moved();
+}
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
     Vector2 scaled{p.x * _localScale.x, p.y * _localScale.y};
@@ -34,12 +64,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 float Transform::Rotation() const { return _parent ? _parent->Rotation() + _localRotation : _localRotation; }
 
-void Transform::SetRotation(float degrees) { _localRotation = _parent ? degrees - _parent->Rotation() : degrees; }
+void Transform::SetRotation(float degrees) { SetLocalRotation(_parent ? degrees - _parent->Rotation() : degrees); }
 
 Vector2 Transform::LossyScale() const {
     if (!_parent) return _localScale;
@@ -84,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector2 ps = parent ? parent->LossyScale() : Vector2{1, 1};
         _localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
     }
+    Moved();
     // A dying object takes what is put under it down with it.
     if (parent && parent->_owner->_destroyPending && !_owner->_destroyPending) engine.MarkDestroyPending(_owner);
     bool parentActive = !parent || parent->_owner->ActiveInHierarchy();

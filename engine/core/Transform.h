@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,12 @@ public:
     GameObject& GetGameObject() const { return *_owner; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position);
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vector2 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector2 scale) { _localScale = scale; }
-    void SetLocalScale(float scale) { _localScale = {scale, scale}; }
+    void SetLocalScale(Vector2 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vector2{scale, scale}); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -50,10 +51,17 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+    // Moves on whenever this transform's place in the world may have changed: its own or an
+    // ancestor's position, rotation or scale, or its parent. Equal values mean the same place,
+    // so a cache of anything derived from it (a collider's world shape) stays good.
+    uint32_t WorldVersion() const { return _worldVersion; }
+
 private:
     friend class GameObject;
     friend class Engine;
     std::vector<Transform*>& SiblingList() const;
+    // This transform and every descendant have moved.
+    void Moved();
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -61,6 +69,7 @@ private:
     Vector3 _localPosition;
     float _localRotation = 0;
     Vector2 _localScale{1, 1};
+    uint32_t _worldVersion = 0;
 };
 
 }  // namespace nk

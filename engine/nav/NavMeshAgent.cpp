@@ -73,6 +73,8 @@ bool NavMeshAgent::EnsureLocated(NavMeshSurface* surface) {
     bool moved = _located && (here - _written).SqrLength() > 1e-10f;
     if (_located && !moved && OnMeshOf(surface)) return true;
     auto found = data->FindNearest(here, kLocateRadius);
+    // Standing deep in a closed door or area: out of it, however far.
+    if (!found) found = data->FindWayOut(here, kLocateRadius);
     _meshSurface = surface;
     _meshVersion = surface->Rebuilds();
     if (!found) {
@@ -173,7 +175,7 @@ std::optional<Vector2> NavMeshAgent::TakeRequestedVelocity() {
     return std::nullopt;
 }
 
-void NavMeshAgent::DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
+void NavMeshAgent::AreasSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
                                  bool opened) {
     // Not on this mesh yet: it finds itself on it at its next step.
     if (!_located || !OnMeshOf(surface)) return;
@@ -182,12 +184,15 @@ void NavMeshAgent::DoorsSwitched(NavMeshSurface* surface, const std::vector<uint
     };
     bool plan = false;
     if (closed(_polygon)) {
-        _located = false;  // in the doorway: out to the nearest open point
+        _located = false;  // in the closed part: out to the nearest open point
         plan = true;
     } else if (_hasDestination && std::any_of(_corridor.begin(), _corridor.end(), closed)) {
         plan = true;
     }
-    if (opened && _hasDestination && _status != NavMeshPathStatus::Complete) plan = true;
+    // Something opened: a path held back may go on now, also one that ends short of a destination
+    // that stood in a closed part.
+    bool endsShort = (_end - _destination).SqrLength() > kSameDestination * kSameDestination;
+    if (opened && _hasDestination && (_status != NavMeshPathStatus::Complete || endsShort)) plan = true;
     if (!plan || !EnsureLocated(surface)) return;
     if (_hasDestination) Plan(surface);
 }

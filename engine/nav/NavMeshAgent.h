@@ -24,8 +24,9 @@ class NavMeshSurface;
 //   side; the agent walks there and waits. After each rebuild of the mesh the agent finds
 //   itself on the new mesh and plans again towards its destination.
 // - A door closing on the agent's path makes it plan again at once (standing in the doorway, it
-//   is first put at the nearest open point); a door opening makes the agents whose path is
-//   partial plan again, so they walk on through it.
+//   is first put at the nearest open point, however far); a door opening makes the agents whose
+//   path is partial, or ends short of the destination, plan again, so they walk on through it.
+//   Obstacle areas closing and opening (an obstacle standing on a building tile) do the same.
 // - SetVelocity moves the agent by that velocity (capped by Speed) instead of along its path,
 //   sliding along the mesh's edge: for every fixed step of the coming frame when set in frame
 //   code, for the current step when set in FixedUpdate. Set it every frame (or step) to steer
@@ -76,7 +77,7 @@ public:
 private:
     friend class NavigationSystem;
     void Step(float dt, NavMeshSurface* surface);
-    void DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons, bool opened);
+    void AreasSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons, bool opened);
     std::optional<Vector2> TakeRequestedVelocity();
     bool EnsureLocated(NavMeshSurface* surface);
     bool OnMeshOf(const NavMeshSurface* surface) const;

@@ -25,7 +25,10 @@ struct NavMeshBuildInput {
     std::vector<std::vector<Vector2>> blockedPolygons;  // convex: walls and box obstacles
     std::vector<Circle> blockedCircles;                 // round obstacles
     std::vector<Door> doors;                            // open when built
-    float agentRadius = 0.3f;                           // the mesh keeps this far from what blocks
+    // Where obstacles may stand (a building's tile): kept apart in the mesh as doors are, open
+    // when built.
+    std::vector<Rect2D> obstacleAreas;
+    float agentRadius = 0.3f;  // the mesh keeps this far from what blocks
     float cellSize = 0.15f;
 
     bool operator==(const NavMeshBuildInput&) const = default;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
 
@@ -18,12 +19,14 @@ constexpr float kCellHeight = 0.1f;
 constexpr float kFloorY = 0;
 constexpr int kMaxNodes = 2048;
 constexpr int kMaxCorridor = 512;
+constexpr float kNearReach = 0.25f;  // the first search for the nearest polygon
 constexpr unsigned short kWalkFlag = 1;
-constexpr unsigned short kClosedFlag = 2;  // a closed door's polygon: the filter leaves it out
-// Doors get area ids 1..62 (0 is nothing, 63 plain floor), so neighbouring doors never share
-// polygons; beyond 62 doors the ids repeat and the nearest door of the id takes the polygon.
-constexpr unsigned char kFirstDoorArea = 1;
-constexpr int kDoorAreas = RC_WALKABLE_AREA - 1;
+constexpr unsigned short kClosedFlag = 2;  // a closed door's or area's polygon: the filter leaves it out
+// The parts that switch (doors and obstacle areas) get area ids 1..62 (0 is nothing, 63 plain
+// floor): each run of cells covered by the same ones gets an id none of its neighbours has, so
+// Recast keeps them in regions, and polygons, of their own.
+constexpr unsigned char kFirstSwitchArea = 1;
+constexpr int kSwitchAreas = RC_WALKABLE_AREA - 1;
 
 void To3(Vector2 p, float* out) {
     out[0] = p.x;
@@ -32,10 +35,6 @@ void To3(Vector2 p, float* out) {
 }
 Vector2 To2(const float* v) {
     return {v[0], v[2]};
-}
-
-unsigned char DoorArea(size_t door) {
-    return static_cast<unsigned char>(kFirstDoorArea + door % kDoorAreas);
 }
 
 // A convex polygon grown by r on every side, its corners rounded by three points of the arc:
@@ -67,11 +66,174 @@ std::vector<Vector2> Grown(const std::vector<Vector2>& polygon, float r) {
     return out;
 }
 
-Vector2 DoorCenter(const NavMeshBuildInput::Door& door) {
-    if (door.polygon.empty()) return door.circle.center;
-    Vector2 sum;
-    for (Vector2 p : door.polygon) sum = sum + p;
-    return sum / static_cast<float>(door.polygon.size());
+bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        Vector2 a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Which switching parts cover each walkable cell, as Recast would mark them (by the cell's
+// centre), each part grown by the agent radius: what carving it would take.
+struct SwitchCover {
+    std::vector<int> spanSet;                 // per span: the set of parts covering it, or -1
+    std::vector<std::vector<uint32_t>> sets;  // the parts of each set, ascending
+    std::map<std::vector<uint32_t>, int> index;
+
+    int SetOf(std::vector<uint32_t> parts) {
+        auto [at, added] = index.try_emplace(parts, static_cast<int>(sets.size()));
+        if (added) sets.push_back(std::move(parts));
+        return at->second;
+    }
+};
+
+void CoverSwitches(const NavMeshBuildInput& input, const rcCompactHeightfield& chf, SwitchCover& cover) {
+    std::vector<std::pair<uint32_t, uint32_t>> hits;  // (span, part)
+    auto mark = [&](uint32_t which, Vector2 lo, Vector2 hi, auto&& contains) {
+        const float cs = chf.cs;
+        int x0 = std::max(0, static_cast<int>(std::floor((lo.x - chf.bmin[0]) / cs)));
+        int z0 = std::max(0, static_cast<int>(std::floor((lo.y - chf.bmin[2]) / cs)));
+        int x1 = std::min(chf.width - 1, static_cast<int>(std::floor((hi.x - chf.bmin[0]) / cs)));
+        int z1 = std::min(chf.height - 1, static_cast<int>(std::floor((hi.y - chf.bmin[2]) / cs)));
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                Vector2 centre{chf.bmin[0] + (static_cast<float>(x) + 0.5f) * cs,
+                               chf.bmin[2] + (static_cast<float>(z) + 0.5f) * cs};
+                if (!contains(centre)) continue;
+                const rcCompactCell& cell = chf.cells[x + z * chf.width];
+                for (unsigned int i = cell.index, end = cell.index + static_cast<unsigned int>(cell.count);
+                     i < end; ++i)
+                    if (chf.areas[i] != RC_NULL_AREA) hits.emplace_back(i, which);
+            }
+        }
+    };
+    const float r = input.agentRadius;
+    auto markPolygon = [&](uint32_t which, const std::vector<Vector2>& grown) {
+        Vector2 lo = grown.front(), hi = grown.front();
+        for (Vector2 p : grown) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        mark(which, lo, hi, [&](Vector2 p) { return Inside(grown, p); });
+    };
+    uint32_t part = 0;
+    for (const auto& door : input.doors) {
+        if (door.polygon.size() >= 3) {
+            markPolygon(part, Grown(door.polygon, r));
+        } else if (door.polygon.empty() && door.circle.radius > 0) {
+            const float radius = door.circle.radius + r;
+            const Vector2 c = door.circle.center;
+            mark(part, c - Vector2{radius, radius}, c + Vector2{radius, radius},
+                 [&](Vector2 p) { return (p - c).SqrLength() < radius * radius; });
+        }
+        ++part;
+    }
+    // Areas grown with square corners: a little more than carving takes at the corners, so that
+    // a block of tiles splits into rectangles, and few polygons.
+    for (const auto& area : input.obstacleAreas) {
+        Rect2D grown = area.Expanded(r);
+        mark(part++, grown.Min(), grown.Max(), [&](Vector2 p) {
+            return p.x >= grown.x && p.y >= grown.y && p.x <= grown.Max().x && p.y <= grown.Max().y;
+        });
+    }
+
+    std::sort(hits.begin(), hits.end());
+    cover.spanSet.assign(static_cast<size_t>(chf.spanCount), -1);
+    for (size_t i = 0; i < hits.size();) {
+        size_t end = i;
+        std::vector<uint32_t> parts;
+        for (; end < hits.size() && hits[end].first == hits[i].first; ++end)
+            if (parts.empty() || parts.back() != hits[end].second) parts.push_back(hits[end].second);
+        cover.spanSet[hits[i].first] = cover.SetOf(std::move(parts));
+        i = end;
+    }
+}
+
+// Gives every covered span its set's area id, no two touching sets the same.
+void PaintSwitches(const SwitchCover& cover, rcCompactHeightfield& chf) {
+    std::vector<std::pair<int, int>> touching;
+    for (int z = 0; z < chf.height; ++z) {
+        for (int x = 0; x < chf.width; ++x) {
+            const rcCompactCell& cell = chf.cells[x + z * chf.width];
+            for (unsigned int i = cell.index, end = cell.index + static_cast<unsigned int>(cell.count);
+                 i < end; ++i) {
+                int a = cover.spanSet[i];
+                if (a < 0) continue;
+                const rcCompactSpan& span = chf.spans[i];
+                for (int dir = 0; dir < 4; ++dir) {
+                    if (rcGetCon(span, dir) == RC_NOT_CONNECTED) continue;
+                    const rcCompactCell& next =
+                        chf.cells[(x + rcGetDirOffsetX(dir)) + (z + rcGetDirOffsetY(dir)) * chf.width];
+                    int b = cover.spanSet[next.index + static_cast<unsigned int>(rcGetCon(span, dir))];
+                    if (b >= 0 && b != a) touching.emplace_back(a, b);
+                }
+            }
+        }
+    }
+    std::sort(touching.begin(), touching.end());
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+    std::vector<unsigned char> colour(cover.sets.size(), 0);
+    size_t edge = 0;
+    for (size_t set = 0; set < cover.sets.size(); ++set) {
+        uint64_t used = 0;
+        for (; edge < touching.size() && touching[edge].first == static_cast<int>(set); ++edge)
+            if (unsigned char c = colour[static_cast<size_t>(touching[edge].second)])
+                used |= uint64_t{1} << c;
+        colour[set] = static_cast<unsigned char>(kFirstSwitchArea + set % kSwitchAreas);
+        for (int c = kFirstSwitchArea; c < kFirstSwitchArea + kSwitchAreas; ++c) {
+            if ((used & (uint64_t{1} << c)) == 0) {
+                colour[set] = static_cast<unsigned char>(c);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < chf.spanCount; ++i)
+        if (int set = cover.spanSet[static_cast<size_t>(i)]; set >= 0)
+            chf.areas[i] = colour[static_cast<size_t>(set)];
+}
+
+// The set of parts each region was built from. Sets that had to share an id and touch may share
+// a region: it takes all their parts (closed while any is).
+std::vector<int> RegionSets(SwitchCover& cover, const rcCompactHeightfield& chf) {
+    std::vector<int> regionSet(static_cast<size_t>(chf.maxRegions) + 1, -1);
+    for (int i = 0; i < chf.spanCount; ++i) {
+        int set = cover.spanSet[static_cast<size_t>(i)];
+        size_t region = chf.spans[i].reg & ~RC_BORDER_REG;
+        if (set < 0 || region == 0 || region >= regionSet.size()) continue;
+        int& known = regionSet[region];
+        if (known < 0 || known == set) {
+            known = set;
+            continue;
+        }
+        std::vector<uint32_t> parts = cover.sets[static_cast<size_t>(known)];
+        for (uint32_t part : cover.sets[static_cast<size_t>(set)]) parts.push_back(part);
+        std::sort(parts.begin(), parts.end());
+        parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+        known = cover.SetOf(std::move(parts));
+    }
+    return regionSet;
+}
+
+// For a polygon that lost its region (merged across regions): the set at its centre.
+int CentreSet(const rcPolyMesh& mesh, int polygon, const rcCompactHeightfield& chf,
+              const SwitchCover& cover) {
+    const unsigned short* p = &mesh.polys[polygon * 2 * mesh.nvp];
+    float x = 0, z = 0;
+    int n = 0;
+    for (; n < mesh.nvp && p[n] != RC_MESH_NULL_IDX; ++n) {
+        x += mesh.verts[p[n] * 3];
+        z += mesh.verts[p[n] * 3 + 2];
+    }
+    if (n == 0) return -1;
+    int cx = std::clamp(static_cast<int>(x / static_cast<float>(n)), 0, chf.width - 1);
+    int cz = std::clamp(static_cast<int>(z / static_cast<float>(n)), 0, chf.height - 1);
+    const rcCompactCell& cell = chf.cells[cx + cz * chf.width];
+    for (unsigned int i = cell.index, end = cell.index + static_cast<unsigned int>(cell.count); i < end; ++i)
+        if (chf.areas[i] == mesh.areas[polygon] && cover.spanSet[i] >= 0) return cover.spanSet[i];
+    return -1;
 }
 
 // Frees Recast's intermediate results however the build ends.
@@ -93,18 +255,46 @@ struct NavMeshData::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
-    std::vector<std::vector<uint64_t>> doorPolygons;
-    std::vector<bool> doorClosed;
+    // The switching parts: the doors, then the obstacle areas.
+    size_t doorCount = 0;
+    std::vector<std::vector<uint64_t>> partPolygons;
+    std::vector<bool> partClosed;
+    std::vector<uint16_t> closedBy;  // per polygon: how many of its parts are closed
+    dtPolyRef base = 0;
     ~Impl() {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
     }
     dtPolyRef Nearest(Vector2 point, float searchRadius, float* nearest) const {
-        float center[3], extents[3] = {searchRadius, 1.0f, searchRadius};
+        float center[3];
         To3(point, center);
+        // A small box first, as the point is mostly on the mesh: a polygon found within its reach
+        // is the nearest in the whole box too, and far fewer are measured.
+        const float reach = std::min(searchRadius, kNearReach);
+        if (dtPolyRef ref = NearestIn(center, reach, nearest);
+            ref && dtVdist2DSqr(center, nearest) <= reach * reach)
+            return ref;
+        return reach < searchRadius ? NearestIn(center, searchRadius, nearest) : 0;
+    }
+    dtPolyRef NearestIn(const float* center, float searchRadius, float* nearest) const {
+        float extents[3] = {searchRadius, 1.0f, searchRadius};
         dtPolyRef ref = 0;
         if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
         return ref;
+    }
+    bool Switch(size_t part, bool closed, std::vector<uint64_t>* closedPolygons) {
+        if (part >= partClosed.size() || partClosed[part] == closed) return false;
+        partClosed[part] = closed;
+        for (uint64_t ref : partPolygons[part]) {
+            uint16_t& count = closedBy[static_cast<size_t>(ref - base)];
+            if (closed && count++ == 0) {
+                mesh->setPolyFlags(static_cast<dtPolyRef>(ref), kWalkFlag | kClosedFlag);
+                if (closedPolygons) closedPolygons->push_back(ref);
+            } else if (!closed && --count == 0) {
+                mesh->setPolyFlags(static_cast<dtPolyRef>(ref), kWalkFlag);
+            }
+        }
+        return true;
     }
 };
 
@@ -196,29 +386,17 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
         error = "could not erode the walkable area";
         return nullptr;
     }
-    // Doors after the erosion, grown by the radius: closed, they leave out what carving them would.
-    for (size_t d = 0; d < input.doors.size(); ++d) {
-        const auto& door = input.doors[d];
-        if (door.polygon.size() >= 3) {
-            std::vector<float> pv;
-            for (Vector2 p : Grown(door.polygon, input.agentRadius)) {
-                pv.push_back(p.x);
-                pv.push_back(kFloorY);
-                pv.push_back(p.y);
-            }
-            rcMarkConvexPolyArea(&ctx, pv.data(), static_cast<int>(pv.size() / 3), kFloorY - 1, kFloorY + 2,
-                                 DoorArea(d), *parts.compact);
-        } else if (door.polygon.empty() && door.circle.radius > 0) {
-            float pos[3] = {door.circle.center.x, kFloorY - 1, door.circle.center.y};
-            rcMarkCylinderArea(&ctx, pos, door.circle.radius + input.agentRadius, 3, DoorArea(d),
-                               *parts.compact);
-        }
-    }
+    // Doors and obstacle areas after the erosion, grown by the radius: closed, they leave out
+    // about what carving them would.
+    SwitchCover cover;
+    CoverSwitches(input, *parts.compact, cover);
+    PaintSwitches(cover, *parts.compact);
     if (!rcBuildDistanceField(&ctx, *parts.compact) ||
         !rcBuildRegions(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "could not build regions";
         return nullptr;
     }
+    std::vector<int> regionSet = RegionSets(cover, *parts.compact);
     parts.contours = rcAllocContourSet();
     if (!parts.contours || !rcBuildContours(&ctx, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
                                             *parts.contours, RC_CONTOUR_TESS_WALL_EDGES)) {
@@ -276,35 +454,23 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildInput& input, 
     impl->filter.setIncludeFlags(kWalkFlag);
     impl->filter.setExcludeFlags(kClosedFlag);
 
-    impl->doorPolygons.resize(input.doors.size());
-    impl->doorClosed.assign(input.doors.size(), false);
-    if (!input.doors.empty()) {
-        std::vector<Vector2> centers;
-        for (const auto& door : input.doors) centers.push_back(DoorCenter(door));
-        const dtNavMesh& mesh = *impl->mesh;
-        const dtMeshTile* tile = mesh.getTile(0);
-        dtPolyRef base = mesh.getPolyRefBase(tile);
-        for (int i = 0; tile && tile->header && i < tile->header->polyCount; ++i) {
-            const dtPoly& poly = tile->polys[i];
-            int area = poly.getArea();
-            if (area < kFirstDoorArea || area >= kFirstDoorArea + kDoorAreas) continue;
-            Vector2 centroid;
-            for (int k = 0; k < poly.vertCount; ++k)
-                centroid = centroid + To2(&tile->verts[poly.verts[k] * 3]);
-            centroid = centroid / static_cast<float>(std::max<int>(1, poly.vertCount));
-            size_t best = input.doors.size();
-            float bestDistance = 0;
-            for (size_t d = static_cast<size_t>(area - kFirstDoorArea); d < input.doors.size();
-                 d += kDoorAreas) {
-                float distance = (centers[d] - centroid).SqrLength();
-                if (best == input.doors.size() || distance < bestDistance) {
-                    best = d;
-                    bestDistance = distance;
-                }
-            }
-            if (best < input.doors.size())
-                impl->doorPolygons[best].push_back(base | static_cast<dtPolyRef>(i));
-        }
+    const size_t partCount = input.doors.size() + input.obstacleAreas.size();
+    impl->doorCount = input.doors.size();
+    impl->partPolygons.resize(partCount);
+    impl->partClosed.assign(partCount, false);
+    impl->closedBy.assign(static_cast<size_t>(parts.mesh->npolys), 0);
+    // Detour keeps Recast's polygons in their order, in one tile.
+    const dtNavMesh& built = *impl->mesh;
+    impl->base = built.getPolyRefBase(built.getTile(0));
+    for (int i = 0; i < parts.mesh->npolys; ++i) {
+        int area = parts.mesh->areas[i];
+        size_t region = parts.mesh->regs[i];
+        if (area < kFirstSwitchArea || area >= kFirstSwitchArea + kSwitchAreas) continue;
+        int set = region < regionSet.size() ? regionSet[region] : -1;
+        if (set < 0) set = CentreSet(*parts.mesh, i, *parts.compact, cover);
+        if (set < 0) continue;
+        for (uint32_t part : cover.sets[static_cast<size_t>(set)])
+            impl->partPolygons[part].push_back(impl->base | static_cast<dtPolyRef>(i));
     }
     return std::unique_ptr<NavMeshData>(new NavMeshData(std::move(impl)));
 }
@@ -314,6 +480,27 @@ std::optional<NavMeshData::Location> NavMeshData::FindNearest(Vector2 point, flo
     dtPolyRef ref = _impl->Nearest(point, searchRadius, nearest);
     if (!ref) return std::nullopt;
     return Location{ref, To2(nearest)};
+}
+
+std::optional<NavMeshData::Location> NavMeshData::FindWayOut(Vector2 point, float searchRadius) const {
+    dtQueryFilter any;
+    any.setIncludeFlags(kWalkFlag);
+    any.setExcludeFlags(0);
+    float center[3], extents[3] = {searchRadius, 1.0f, searchRadius}, nearest[3];
+    To3(point, center);
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(_impl->query->findNearestPoly(center, extents, &any, &ref, nearest)) || !ref ||
+        IsOpen(ref))
+        return std::nullopt;
+    // Wider and wider, until the search covers the whole mesh.
+    const dtMeshHeader* header = static_cast<const dtNavMesh&>(*_impl->mesh).getTile(0)->header;
+    float whole = std::max({std::fabs(point.x - header->bmin[0]), std::fabs(point.x - header->bmax[0]),
+                            std::fabs(point.y - header->bmin[2]), std::fabs(point.y - header->bmax[2])});
+    for (float radius = std::max(searchRadius, 0.5f) * 2;; radius *= 2) {
+        radius = std::min(radius, whole);
+        if (dtPolyRef open = _impl->Nearest(point, radius, nearest)) return Location{open, To2(nearest)};
+        if (radius >= whole) return std::nullopt;
+    }
 }
 
 NavMeshData::PathResult NavMeshData::FindPath(const Location& start, Vector2 target, float searchRadius,
@@ -424,26 +611,37 @@ std::optional<float> NavMeshData::PathLength(Vector2 from, Vector2 to, float sea
 }
 
 size_t NavMeshData::DoorCount() const {
-    return _impl->doorPolygons.size();
+    return _impl->doorCount;
 }
 
 bool NavMeshData::IsDoorClosed(size_t door) const {
-    return door < _impl->doorClosed.size() && _impl->doorClosed[door];
+    return door < _impl->doorCount && _impl->partClosed[door];
 }
 
 const std::vector<uint64_t>& NavMeshData::DoorPolygons(size_t door) const {
     static const std::vector<uint64_t> none;
-    return door < _impl->doorPolygons.size() ? _impl->doorPolygons[door] : none;
+    return door < _impl->doorCount ? _impl->partPolygons[door] : none;
 }
 
 bool NavMeshData::SetDoorClosed(size_t door, bool closed, std::vector<uint64_t>* closedPolygons) {
-    if (door >= _impl->doorClosed.size() || _impl->doorClosed[door] == closed) return false;
-    _impl->doorClosed[door] = closed;
-    for (uint64_t ref : _impl->doorPolygons[door]) {
-        _impl->mesh->setPolyFlags(static_cast<dtPolyRef>(ref), closed ? kWalkFlag | kClosedFlag : kWalkFlag);
-        if (closed && closedPolygons) closedPolygons->push_back(ref);
-    }
-    return true;
+    return door < _impl->doorCount && _impl->Switch(door, closed, closedPolygons);
+}
+
+size_t NavMeshData::ObstacleAreaCount() const {
+    return _impl->partClosed.size() - _impl->doorCount;
+}
+
+bool NavMeshData::IsObstacleAreaClosed(size_t area) const {
+    return area < ObstacleAreaCount() && _impl->partClosed[_impl->doorCount + area];
+}
+
+const std::vector<uint64_t>& NavMeshData::ObstacleAreaPolygons(size_t area) const {
+    static const std::vector<uint64_t> none;
+    return area < ObstacleAreaCount() ? _impl->partPolygons[_impl->doorCount + area] : none;
+}
+
+bool NavMeshData::SetObstacleAreaClosed(size_t area, bool closed, std::vector<uint64_t>* closedPolygons) {
+    return area < ObstacleAreaCount() && _impl->Switch(_impl->doorCount + area, closed, closedPolygons);
 }
 
 bool NavMeshData::IsOpen(uint64_t polygon) const {

@@ -26,8 +26,8 @@ public:
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
 
-    // Null with the reason in error when nothing walkable is left or Recast fails. The doors are
-    // open in the new mesh.
+    // Null with the reason in error when nothing walkable is left or Recast fails. The doors and
+    // obstacle areas are open in the new mesh.
     static std::unique_ptr<NavMeshData> Build(const NavMeshBuildInput& input, std::string& error);
 
     // The input's doors, by their index there. Closing one takes its polygons out of every query
@@ -37,11 +37,21 @@ public:
     const std::vector<uint64_t>& DoorPolygons(size_t door) const;
     // False when the door was already so; the polygons it closes are added to closedPolygons.
     bool SetDoorClosed(size_t door, bool closed, std::vector<uint64_t>* closedPolygons = nullptr);
+    // The input's obstacle areas, by their index there: switched as doors are. Where the grown
+    // shapes of doors and areas overlap, the polygons there are closed while any of them is.
+    size_t ObstacleAreaCount() const;
+    bool IsObstacleAreaClosed(size_t area) const;
+    const std::vector<uint64_t>& ObstacleAreaPolygons(size_t area) const;
+    bool SetObstacleAreaClosed(size_t area, bool closed, std::vector<uint64_t>* closedPolygons = nullptr);
     // A polygon of this mesh that the queries may use.
     bool IsOpen(uint64_t polygon) const;
 
     // The nearest point of the mesh within searchRadius (across, along x and y).
     std::optional<Location> FindNearest(Vector2 point, float searchRadius) const;
+    // For a point standing in a closed part (the nearest polygon within searchRadius, open or
+    // closed, is closed): the nearest open point, however far. Nullopt otherwise, or when
+    // nothing is open.
+    std::optional<Location> FindWayOut(Vector2 point, float searchRadius) const;
     // The polygon corridor from start towards target. When the target cannot be reached the
     // corridor ends at the reachable polygon nearest to it, and end is that polygon's nearest
     // point to the target.

@@ -12,8 +12,10 @@ namespace nk {
 //
 // A door obstacle is built into the mesh whether enabled or not, as polygons of its own (grown
 // by the agents' radius). Enabling or disabling it then only closes or opens those polygons at
-// the surface's next update, in microseconds; moving, resizing, adding or destroying one, like
-// any change of a plain obstacle, rebuilds the mesh.
+// the surface's next update, in microseconds; moving, resizing, adding or destroying one
+// rebuilds the mesh. A plain obstacle that stands within one of the surface's obstacle areas (a
+// building on its tile) closes that area the same way, however it comes, goes or moves between
+// areas; any other change of a plain obstacle rebuilds the mesh.
 class NavMeshObstacle : public Component {
 public:
     enum class Shape { Box, Circle };

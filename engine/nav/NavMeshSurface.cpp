@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshSurface.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshBuildOperation.h"
@@ -10,6 +12,8 @@
 namespace nk {
 namespace {
 constexpr int kMaxCorners = 256;
+// How far an obstacle's footprint may stick out of an obstacle area and still stand in it.
+constexpr float kStandSlack = 1e-3f;
 
 std::vector<Vector2> Corners(const Rect2D& r) {
     return {r.Min(), {r.Max().x, r.y}, r.Max(), {r.x, r.Max().y}};
@@ -30,13 +34,26 @@ void NavMeshSurface::OnDisable() {
     for (auto& op : pending) op->Finish(false);
 }
 
-NavMeshBuildInput NavMeshSurface::CollectInput(std::vector<bool>& closed) const {
+NavMeshBuildInput NavMeshSurface::CollectInput(Closed& closed) const {
     NavMeshBuildInput input;
-    closed.clear();
+    closed.doors.clear();
+    closed.areas.assign(_obstacleAreas.size(), false);
     Vector2 origin = transform().Position().XY();
-    for (const auto& r : _floor) input.floor.push_back({r.x + origin.x, r.y + origin.y, r.width, r.height});
-    for (const auto& r : _walls)
-        input.blockedPolygons.push_back(Corners({r.x + origin.x, r.y + origin.y, r.width, r.height}));
+    auto placed = [&](const Rect2D& r) { return Rect2D{r.x + origin.x, r.y + origin.y, r.width, r.height}; };
+    for (const auto& r : _floor) input.floor.push_back(placed(r));
+    for (const auto& r : _walls) input.blockedPolygons.push_back(Corners(placed(r)));
+    for (const auto& r : _obstacleAreas) input.obstacleAreas.push_back(placed(r));
+    const std::vector<Rect2D>& areas = input.obstacleAreas;
+    // The area an obstacle's footprint lies in, or none.
+    auto standsOn = [&](Vector2 lo, Vector2 hi) -> std::optional<size_t> {
+        for (size_t k = 0; k < areas.size(); ++k) {
+            const Rect2D& a = areas[k];
+            if (lo.x >= a.x - kStandSlack && lo.y >= a.y - kStandSlack && hi.x <= a.Max().x + kStandSlack &&
+                hi.y <= a.Max().y + kStandSlack)
+                return k;
+        }
+        return std::nullopt;
+    };
     const std::vector<NavMeshObstacle*> none;
     auto* nav = NavigationSystem::FindCurrent();
     for (auto* obstacle : nav ? nav->Obstacles() : none) {
@@ -50,13 +67,29 @@ NavMeshBuildInput NavMeshSurface::CollectInput(std::vector<bool>& closed) const 
                 door.circle = {obstacle->WorldCenter(), obstacle->WorldRadius()};
             }
             input.doors.push_back(std::move(door));
-            closed.push_back(obstacle->IsCarving());
+            closed.doors.push_back(obstacle->IsCarving());
         } else if (!obstacle->IsCarving()) {
             continue;
         } else if (box) {
-            input.blockedPolygons.push_back(obstacle->WorldPolygon());
+            std::vector<Vector2> polygon = obstacle->WorldPolygon();
+            Vector2 lo = polygon.front(), hi = polygon.front();
+            for (Vector2 p : polygon) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            if (auto area = standsOn(lo, hi)) {
+                closed.areas[*area] = true;
+            } else {
+                input.blockedPolygons.push_back(std::move(polygon));
+            }
         } else {
-            input.blockedCircles.push_back({obstacle->WorldCenter(), obstacle->WorldRadius()});
+            NavMeshBuildInput::Circle circle{obstacle->WorldCenter(), obstacle->WorldRadius()};
+            Vector2 reach{circle.radius, circle.radius};
+            if (auto area = standsOn(circle.center - reach, circle.center + reach)) {
+                closed.areas[*area] = true;
+            } else {
+                input.blockedCircles.push_back(circle);
+            }
         }
     }
     input.agentRadius = _agentRadius;
@@ -65,19 +98,21 @@ NavMeshBuildInput NavMeshSurface::CollectInput(std::vector<bool>& closed) const 
 }
 
 bool NavMeshSurface::BuildNavMesh() {
-    std::vector<bool> closed;
+    Closed closed;
     return Build(CollectInput(closed), closed);
 }
 
-bool NavMeshSurface::Build(NavMeshBuildInput input, const std::vector<bool>& closed) {
+bool NavMeshSurface::Build(NavMeshBuildInput input, const Closed& closed) {
     std::string error;
     auto data = NavMeshData::Build(input, error);
     if (!data) {
         Log::Error(Str("navigation mesh of ", gameObject().Path(), " not built: ", error));
         return false;
     }
-    for (size_t door = 0; door < closed.size(); ++door)
-        if (closed[door]) data->SetDoorClosed(door, true);
+    for (size_t door = 0; door < closed.doors.size(); ++door)
+        if (closed.doors[door]) data->SetDoorClosed(door, true);
+    for (size_t area = 0; area < closed.areas.size(); ++area)
+        if (closed.areas[area]) data->SetObstacleAreaClosed(area, true);
     _data = std::move(data);
     _built = std::move(input);
     ++_rebuilds;
@@ -85,17 +120,20 @@ bool NavMeshSurface::Build(NavMeshBuildInput input, const std::vector<bool>& clo
     return true;
 }
 
-void NavMeshSurface::SwitchDoors(const std::vector<bool>& closed) {
+void NavMeshSurface::Switch(const Closed& closed) {
     std::vector<uint64_t> closedPolygons;
     bool opened = false, changed = false;
-    for (size_t door = 0; door < closed.size(); ++door) {
-        if (!_data->SetDoorClosed(door, closed[door], &closedPolygons)) continue;
-        changed = true;
-        opened = opened || !closed[door];
-    }
+    auto note = [&](bool switched, bool nowClosed) {
+        changed = changed || switched;
+        opened = opened || (switched && !nowClosed);
+    };
+    for (size_t door = 0; door < closed.doors.size(); ++door)
+        note(_data->SetDoorClosed(door, closed.doors[door], &closedPolygons), closed.doors[door]);
+    for (size_t area = 0; area < closed.areas.size(); ++area)
+        note(_data->SetObstacleAreaClosed(area, closed.areas[area], &closedPolygons), closed.areas[area]);
     if (!changed) return;
     ++_version;
-    if (auto* nav = NavigationSystem::FindCurrent()) nav->DoorsSwitched(this, closedPolygons, opened);
+    if (auto* nav = NavigationSystem::FindCurrent()) nav->AreasSwitched(this, closedPolygons, opened);
 }
 
 std::shared_ptr<NavMeshBuildOperation> NavMeshSurface::UpdateNavMesh() {
@@ -113,11 +151,11 @@ bool NavMeshSurface::RunPendingBuild() {
     if (_pending.empty()) return false;
     auto pending = std::move(_pending);
     _pending.clear();
-    std::vector<bool> closed;
+    Closed closed;
     NavMeshBuildInput input = CollectInput(closed);
     bool ok = true;
     if (_data && input == _built) {
-        SwitchDoors(closed);
+        Switch(closed);
     } else {
         ok = Build(std::move(input), closed);
     }

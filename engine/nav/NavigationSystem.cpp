@@ -88,13 +88,13 @@ void NavigationSystem::CompleteBuilds() {
     }
 }
 
-void NavigationSystem::DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
+void NavigationSystem::AreasSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
                                      bool opened) {
     if (surface != ActiveSurface()) return;
     auto agents = _agents;
     for (auto* agent : agents) {
         if (!Contains(_agents, agent) || agent->gameObject().IsDestroyPending()) continue;
-        Engine::Guard(agent, "navigation", [&] { agent->DoorsSwitched(surface, closedPolygons, opened); });
+        Engine::Guard(agent, "navigation", [&] { agent->AreasSwitched(surface, closedPolygons, opened); });
     }
 }
 

@@ -51,8 +51,9 @@ private:
     void Remove(NavMeshSurface* surface);
     void Add(NavMeshObstacle* obstacle);
     void Remove(NavMeshObstacle* obstacle);
-    // Doors of the surface were closed (their polygons) or opened: the agents concerned plan again.
-    void DoorsSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons, bool opened);
+    // Doors or obstacle areas of the surface were closed (the polygons closed) or opened: the
+    // agents concerned plan again.
+    void AreasSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons, bool opened);
     void ScheduleUpdatedMesh();
 
     Engine& _engine;

@@ -9,7 +9,10 @@ public:
     explicit BoxCollider2D(Vector2 size = {1, 1}) : _size(size) {}
 
     Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
+    void SetSize(Vector2 size) {
+        _size = size;
+        ShapeChanged();
+    }
 
     Shape2D WorldShape() const override;
 

@@ -10,7 +10,10 @@ public:
 
     float Radius() const { return _radius; }
     // Takes effect at the next physics step (and at once for queries).
-    void SetRadius(float radius) { _radius = radius < 0 ? 0 : radius; }
+    void SetRadius(float radius) {
+        _radius = radius < 0 ? 0 : radius;
+        ShapeChanged();
+    }
 
     Shape2D WorldShape() const override;
 

@@ -17,12 +17,15 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (auto* world = EngineLocal<Physics2D>::FindCurrent()) world->Unregister(this);
+    if (_world) _world->Unregister(this);
+}
+
+void Collider2D::ShapeChanged() {
+    if (_world) _world->ShapeChanged(this);
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
-    auto* world = EngineLocal<Physics2D>::FindCurrent();
-    return world && world->AreTouching(*this, other);
+    return _world && _world->AreTouching(*this, other);
 }
 
 }  // namespace nk

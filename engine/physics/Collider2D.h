@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BroadGrid.h"
 #include "engine/physics/Shape2D.h"
 
 namespace nk {
@@ -11,6 +13,8 @@ namespace nk {
 // A 2D trigger area on an object: it moves with the object's transform (parents included).
 // Every collider is a trigger; Physics2D finds the contacts each fixed step and documents the
 // order in which they are told. A collider takes part while it is enabled on an active object.
+class Physics2D;
+
 class Collider2D : public Component {
 public:
     Collider2D();
@@ -18,7 +22,10 @@ public:
 
     // The shape's centre in the object's own space.
     Vector2 Offset() const { return _offset; }
-    void SetOffset(Vector2 offset) { _offset = offset; }
+    void SetOffset(Vector2 offset) {
+        _offset = offset;
+        ShapeChanged();
+    }
 
     // This collider's side of a contact, with the other collider.
     Event<Collider2D&> TriggerEnter;
@@ -38,11 +45,27 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
+protected:
+    // A size, radius or offset changed: physics places the collider again.
+    void ShapeChanged();
+
 private:
     friend class Physics2D;
     uint64_t _serial;
     Vector2 _offset;
     bool _simulated = false;
+
+    // Physics' record of the collider, kept while it is simulated.
+    Physics2D* _world = nullptr;
+    Shape2D _shape = Shape2D::Circle({}, 0);  // the world shape as of the last refresh
+    float _z = 0;                             // the world z, for front-most ordering
+    bool _shapeStale = false;                 // waiting in the world's list of changed shapes
+    bool _placed = false;                     // in the grid (or aside)
+    bool _aside = false;                      // too large or too far out for the grid
+    BroadGrid::Span _span;
+    uint32_t _slot = 0;        // in the world's collider list
+    int64_t _movedSlot = -1;   // in the world's list of colliders moved since the last step
+    std::vector<uint32_t> _contactIds;
 };
 
 }  // namespace nk

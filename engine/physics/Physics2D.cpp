@@ -11,28 +11,36 @@
 
 namespace nk {
 namespace {
-bool Before(const Collider2D* a1, const Collider2D* b1, const Collider2D* a2, const Collider2D* b2) {
-    if (a1->Serial() != a2->Serial()) return a1->Serial() < a2->Serial();
-    return b1->Serial() < b2->Serial();
-}
+constexpr int64_t kNoContact = -1;
 
 // Same object, or one object under the other: parts of one body never contact.
-bool Related(const Collider2D& a, const Collider2D& b) {
-    return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
-}
+bool Related(const Transform& a, const Transform& b) { return a.IsChildOf(b) || b.IsChildOf(a); }
+}  // namespace
 
-bool FrontFirst(const Collider2D* a, const Collider2D* b) {
-    float za = a->transform().Position().z, zb = b->transform().Position().z;
-    if (za != zb) return za < zb;
-    return a->Serial() > b->Serial();
-}
+// Hands out the lists of one step or one going-away. Handlers told from them may start another
+// (a collider disabled inside an enter), which gets lists of its own; storage is kept for reuse.
+class Physics2D::ScratchScope {
+public:
+    explicit ScratchScope(Physics2D& world) : _world(world) {
+        if (world._scratchDepth == world._scratch.size()) world._scratch.push_back(std::make_unique<Scratch>());
+        _lists = world._scratch[world._scratchDepth++].get();
+        _lists->began.clear();
+        _lists->ended.clear();
+    }
+    ~ScratchScope() { --_world._scratchDepth; }
+    ScratchScope(const ScratchScope&) = delete;
+    ScratchScope& operator=(const ScratchScope&) = delete;
+    Scratch& Lists() { return *_lists; }
 
-std::vector<Collider2D*> Simulated(const std::vector<Collider2D*>& all) {
-    std::vector<Collider2D*> out;
-    out.reserve(all.size());
-    for (auto* c : all)
-        if (!c->gameObject().IsDestroyPending()) out.push_back(c);
-    return out;
+private:
+    Physics2D& _world;
+    Scratch* _lists;
+};
+
+namespace {
+bool PairBefore(const auto& x, const auto& y) {
+    if (x.serialA != y.serialA) return x.serialA < y.serialA;
+    return x.serialB < y.serialB;
 }
 }  // namespace
 
@@ -40,45 +48,260 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
     _systemId = engine.AddSystem(EnginePhase::FixedStep, [this] { Step(); }, Engine::kOrderPhysics);
 }
 
-Physics2D::~Physics2D() { _engine.RemoveSystem(_systemId); }
+Physics2D::~Physics2D() {
+    _engine.RemoveSystem(_systemId);
+    for (Collider2D* c : _colliders) c->_world = nullptr;
+}
 
 Physics2D& Physics2D::Current() {
     return EngineLocal<Physics2D>::Current();
 }
 
+void Physics2D::ReserveMarks(uint32_t count) {
+    if (_mark <= std::numeric_limits<uint32_t>::max() - count) return;
+    for (Proxy& p : _proxies) p.visit = p.overlap = p.touching = p.judged = 0;
+    _mark = 0;
+}
+
+// ---- colliders ----
+
 void Physics2D::Register(Collider2D* collider) {
     if (collider->_simulated) return;
     collider->_simulated = true;
-    auto at =
-        std::lower_bound(_colliders.begin(), _colliders.end(), collider,
-                         [](const Collider2D* x, const Collider2D* y) { return x->Serial() < y->Serial(); });
-    _colliders.insert(at, collider);
+    collider->_world = this;
+    collider->_slot = static_cast<uint32_t>(_colliders.size());
+    _colliders.push_back(collider);
+    Proxy proxy;
+    proxy.transform = &collider->gameObject().transform();
+    proxy.collider = collider;
+    _proxies.push_back(proxy);
+    collider->_placed = false;
+    collider->_movedSlot = -1;
+    ShapeChanged(collider);  // placed by the next refresh, and judged at the next step
 }
 
 void Physics2D::Unregister(Collider2D* collider) {
     if (!collider->_simulated) return;
     collider->_simulated = false;
-    std::erase(_colliders, collider);
-    std::vector<Contact> ended;
-    for (auto& contact : _contacts)
-        if (contact.a == collider || contact.b == collider) ended.push_back(contact);
-    std::erase_if(_contacts, [collider](const Contact& c) { return c.a == collider || c.b == collider; });
-    for (auto& contact : ended) {
-        if (contact.aTold) Tell(*contact.a, *contact.b, false);
-        if (contact.bTold) Tell(*contact.b, *contact.a, false);
+    collider->_world = nullptr;
+    Unplace(collider);
+    UnmarkMoved(collider);
+    if (collider->_shapeStale) {
+        collider->_shapeStale = false;
+        std::erase(_stale, collider);
+    }
+    // The last slot fills the gap.
+    uint32_t slot = collider->_slot;
+    auto lastSlot = static_cast<uint32_t>(_colliders.size() - 1);
+    if (slot != lastSlot) {
+        Collider2D* last = _colliders[lastSlot];
+        _colliders[slot] = last;
+        _proxies[slot] = _proxies[lastSlot];
+        last->_slot = slot;
+        if (last->_placed && !last->_aside) _grid.Rename(lastSlot, slot, last->_span);
+        for (uint32_t id : last->_contactIds) {
+            Contact& c = _contacts[id];
+            (c.a == last ? c.slotA : c.slotB) = slot;
+        }
+    }
+    _colliders.pop_back();
+    _proxies.pop_back();
+    if (collider->_contactIds.empty()) return;
+
+    // Every contact goes before any is told, so a handler sees the world without this collider.
+    ScratchScope scope(*this);
+    auto& ended = scope.Lists().ended;
+    for (uint32_t id : collider->_contactIds) {
+        const Contact& c = _contacts[id];
+        ended.push_back({c.a->_serial, c.b->_serial, c.a, c.b, c.aTold, c.bTold});
+    }
+    while (!collider->_contactIds.empty()) RemoveContact(collider->_contactIds.back());
+    std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+    for (const Pair& pair : ended) {
+        if (pair.aTold) Tell(*pair.a, *pair.b, false);
+        if (pair.bTold) Tell(*pair.b, *pair.a, false);
     }
 }
 
-std::vector<Physics2D::Contact>::iterator Physics2D::FindContact(const Collider2D* a, const Collider2D* b) {
-    auto it =
-        std::lower_bound(_contacts.begin(), _contacts.end(), a,
-                         [b](const Contact& c, const Collider2D* key) { return Before(c.a, c.b, key, b); });
-    return it != _contacts.end() && it->a == a && it->b == b ? it : _contacts.end();
+void Physics2D::ShapeChanged(Collider2D* collider) {
+    if (collider->_shapeStale) return;
+    collider->_shapeStale = true;
+    _stale.push_back(collider);
 }
 
-std::vector<Physics2D::Contact>::const_iterator Physics2D::FindContact(const Collider2D* a,
-                                                                       const Collider2D* b) const {
-    return const_cast<Physics2D*>(this)->FindContact(a, b);
+void Physics2D::Update(Collider2D* collider) {
+    Proxy& proxy = _proxies[collider->_slot];
+    proxy.seenVersion = proxy.transform->WorldVersion();
+    collider->_shape = collider->WorldShape();
+    collider->_z = proxy.transform->Position().z;
+    Rect2D bounds = collider->_shape.Bounds();
+    proxy.lo = bounds.Min();
+    proxy.hi = bounds.Max();
+    Place(collider);
+    MarkMoved(collider);
+}
+
+void Physics2D::Refresh() {
+    for (Collider2D* c : _stale) {
+        c->_shapeStale = false;
+        Update(c);
+    }
+    _stale.clear();
+    // One look at each transform's version: a still collider costs no more.
+    for (size_t slot = 0; slot < _proxies.size(); ++slot) {
+        const Proxy& p = _proxies[slot];
+        if (p.transform->WorldVersion() != p.seenVersion) Update(p.collider);
+    }
+    // Things that wandered far leave empty cells behind: start the grid again when most are.
+    if (_grid.CellCount() > 4096 && _grid.CellCount() > 8 * _grid.EntryCount()) {
+        _grid.Clear();
+        for (Collider2D* c : _colliders)
+            if (c->_placed && !c->_aside) _grid.Insert(c->_slot, c->_span);
+    }
+}
+
+void Physics2D::Place(Collider2D* collider) {
+    BroadGrid::Span span;
+    bool inGrid = BroadGrid::SpanOf(collider->_shape.Bounds(), span);
+    if (collider->_placed) {
+        if (inGrid && !collider->_aside && span == collider->_span) return;
+        Unplace(collider);
+    }
+    collider->_placed = true;
+    collider->_aside = !inGrid;
+    if (inGrid) {
+        collider->_span = span;
+        _grid.Insert(collider->_slot, span);
+    } else {
+        _aside.push_back(collider);
+    }
+}
+
+void Physics2D::Unplace(Collider2D* collider) {
+    if (!collider->_placed) return;
+    collider->_placed = false;
+    if (collider->_aside) {
+        std::erase(_aside, collider);
+    } else {
+        _grid.Remove(collider->_slot, collider->_span);
+    }
+}
+
+void Physics2D::MarkMoved(Collider2D* collider) {
+    if (collider->_movedSlot >= 0) return;
+    collider->_movedSlot = static_cast<int64_t>(_moved.size());
+    _moved.push_back(collider);
+}
+
+void Physics2D::UnmarkMoved(Collider2D* collider) {
+    if (collider->_movedSlot < 0) return;
+    Collider2D* last = _moved.back();
+    _moved[static_cast<size_t>(collider->_movedSlot)] = last;
+    last->_movedSlot = collider->_movedSlot;
+    _moved.pop_back();
+    collider->_movedSlot = -1;
+}
+
+template <typename F>
+void Physics2D::ForEachNear(const Collider2D& collider, F&& visit) {
+    if (collider._aside) {
+        for (uint32_t slot = 0; slot < _proxies.size(); ++slot) visit(slot);
+        return;
+    }
+    _grid.ForEachIn(collider._span, visit);
+    for (Collider2D* c : _aside) visit(c->_slot);
+}
+
+// ---- contacts ----
+
+uint32_t Physics2D::PairHash(const Collider2D* a, const Collider2D* b) {
+    uint64_t h = reinterpret_cast<uintptr_t>(a) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(b);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
+}
+
+int64_t Physics2D::FindContact(const Collider2D* a, const Collider2D* b) const {
+    if (_table.empty()) return kNoContact;
+    size_t mask = _table.size() - 1;
+    for (size_t i = PairHash(a, b) & mask;; i = (i + 1) & mask) {
+        int64_t id = _table[i];
+        if (id < 0) return kNoContact;
+        const Contact& c = _contacts[static_cast<size_t>(id)];
+        if (c.a == a && c.b == b) return id;
+    }
+}
+
+void Physics2D::GrowTable() {
+    size_t size = std::max<size_t>(64, _table.size() * 2);
+    _table.assign(size, kNoContact);
+    size_t mask = size - 1;
+    for (size_t id = 0; id < _contacts.size(); ++id) {
+        const Contact& c = _contacts[id];
+        if (!c.a) continue;  // free
+        size_t i = PairHash(c.a, c.b) & mask;
+        while (_table[i] >= 0) i = (i + 1) & mask;
+        _table[i] = static_cast<int64_t>(id);
+    }
+}
+
+uint32_t Physics2D::AddContact(Collider2D* a, Collider2D* b) {
+    if ((_contactCount + 1) * 2 > _table.size()) GrowTable();
+    uint32_t id;
+    if (_freeContacts.empty()) {
+        id = static_cast<uint32_t>(_contacts.size());
+        _contacts.emplace_back();
+    } else {
+        id = _freeContacts.back();
+        _freeContacts.pop_back();
+    }
+    Contact& c = _contacts[id];
+    c = Contact{a, b, false, false, static_cast<uint32_t>(a->_contactIds.size()),
+                static_cast<uint32_t>(b->_contactIds.size()), a->_slot, b->_slot};
+    a->_contactIds.push_back(id);
+    b->_contactIds.push_back(id);
+    size_t mask = _table.size() - 1;
+    size_t i = PairHash(a, b) & mask;
+    while (_table[i] >= 0) i = (i + 1) & mask;
+    _table[i] = id;
+    ++_contactCount;
+    return id;
+}
+
+void Physics2D::RemoveContact(uint32_t id) {
+    Contact c = _contacts[id];
+    // Out of the table, closing the gap so that later entries stay reachable.
+    size_t mask = _table.size() - 1;
+    size_t hole = PairHash(c.a, c.b) & mask;
+    while (_table[hole] != static_cast<int64_t>(id)) hole = (hole + 1) & mask;
+    for (size_t j = (hole + 1) & mask; _table[j] >= 0; j = (j + 1) & mask) {
+        const Contact& other = _contacts[static_cast<size_t>(_table[j])];
+        size_t home = PairHash(other.a, other.b) & mask;
+        bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+        if (staysPut) continue;
+        _table[hole] = _table[j];
+        hole = j;
+    }
+    _table[hole] = kNoContact;
+
+    // Out of both sides' lists: the last entry takes the gap.
+    auto drop = [this](Collider2D* side, uint32_t at) {
+        uint32_t moved = side->_contactIds.back();
+        side->_contactIds[at] = moved;
+        side->_contactIds.pop_back();
+        Contact& m = _contacts[moved];
+        if (m.a == side) {
+            m.atA = at;
+        } else {
+            m.atB = at;
+        }
+    };
+    drop(c.a, c.atA);
+    drop(c.b, c.atB);
+    _contacts[id] = Contact{};
+    _freeContacts.push_back(id);
+    --_contactCount;
 }
 
 void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
@@ -89,93 +312,106 @@ void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
     } else {
         self.TriggerExit.Raise(other);
     }
-    std::vector<std::pair<Component*, ITriggerHandler2D*>> handlers;
-    for (auto& component : go.Components())
-        if (auto* handler = dynamic_cast<ITriggerHandler2D*>(component.get()))
-            handlers.emplace_back(component.get(), handler);
-    for (auto& [component, bound] : handlers) {
-        if (go.IsDestroyPending()) return;
-        // A named copy: clang 14 cannot capture a structured binding in a lambda.
-        ITriggerHandler2D* handler = bound;
-        if (enter) {
-            Engine::Guard(component, "OnTriggerEnter2D", [&] { handler->OnTriggerEnter2D(other); });
+    // The handlers as they are now: one may add or remove components while it runs.
+    constexpr size_t kInline = 8;
+    std::pair<Component*, ITriggerHandler2D*> first[kInline];
+    std::vector<std::pair<Component*, ITriggerHandler2D*>> more;
+    size_t count = 0;
+    for (auto& component : go.Components()) {
+        auto* handler = dynamic_cast<ITriggerHandler2D*>(component.get());
+        if (!handler) continue;
+        if (count < kInline) {
+            first[count] = {component.get(), handler};
         } else {
-            Engine::Guard(component, "OnTriggerExit2D", [&] { handler->OnTriggerExit2D(other); });
+            more.emplace_back(component.get(), handler);
+        }
+        ++count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (go.IsDestroyPending()) return;
+        auto [component, handler] = i < kInline ? first[i] : more[i - kInline];
+        if (enter) {
+            Engine::Guard(component, "OnTriggerEnter2D", [h = handler, &other] { h->OnTriggerEnter2D(other); });
+        } else {
+            Engine::Guard(component, "OnTriggerExit2D", [h = handler, &other] { h->OnTriggerExit2D(other); });
         }
     }
 }
 
-void Physics2D::Step() {
-    struct Placed {
-        Collider2D* collider;
-        Shape2D shape;
+// ---- the step ----
+
+void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
+    const uint32_t pass = ++_mark;
+    const uint32_t slot = moved->_slot;
+    Proxy& self = _proxies[slot];
+    const uint32_t judged = self.judged;
+    auto pairOf = [moved](Collider2D* other) {
+        Collider2D* a = moved->_serial < other->_serial ? moved : other;
+        Collider2D* b = a == moved ? other : moved;
+        return Pair{a->_serial, b->_serial, a, b};
     };
-    std::vector<Placed> placed;
-    placed.reserve(_colliders.size());
-    for (auto* c : _colliders) placed.push_back({c, c->WorldShape()});
-
-    // Sweep along x: indices in placed follow creation order, so (i < j) is (earlier, later).
-    std::vector<int> byLeft(placed.size());
-    for (size_t i = 0; i < placed.size(); ++i) byLeft[i] = static_cast<int>(i);
-    std::stable_sort(byLeft.begin(), byLeft.end(),
-                     [&](int a, int b) { return placed[a].shape.Bounds().x < placed[b].shape.Bounds().x; });
-    std::vector<std::pair<int, int>> overlapping;
-    for (size_t k = 0; k < byLeft.size(); ++k) {
-        const Placed& p = placed[byLeft[k]];
-        float right = p.shape.Bounds().Max().x;
-        for (size_t m = k + 1; m < byLeft.size(); ++m) {
-            const Placed& q = placed[byLeft[m]];
-            if (q.shape.Bounds().x >= right) break;
-            if (!p.shape.Overlaps(q.shape)) continue;
-            if (Related(*p.collider, *q.collider)) continue;
-            overlapping.emplace_back(std::min(byLeft[k], byLeft[m]), std::max(byLeft[k], byLeft[m]));
-        }
+    for (uint32_t id : moved->_contactIds) {
+        const Contact& c = _contacts[id];
+        _proxies[c.slotA == slot ? c.slotB : c.slotA].touching = pass;
     }
-    std::sort(overlapping.begin(), overlapping.end());
-
-    // Differences with the open contacts, both lists in pair order.
-    std::vector<std::pair<Collider2D*, Collider2D*>> began, ended;
-    size_t i = 0, j = 0;
-    while (i < _contacts.size() || j < overlapping.size()) {
-        if (j == overlapping.size()) {
-            ended.emplace_back(_contacts[i].a, _contacts[i].b);
-            ++i;
-            continue;
-        }
-        Collider2D* na = placed[overlapping[j].first].collider;
-        Collider2D* nb = placed[overlapping[j].second].collider;
-        if (i == _contacts.size() || Before(na, nb, _contacts[i].a, _contacts[i].b)) {
-            began.emplace_back(na, nb);
-            ++j;
-        } else if (Before(_contacts[i].a, _contacts[i].b, na, nb)) {
-            ended.emplace_back(_contacts[i].a, _contacts[i].b);
-            ++i;
-        } else {
-            ++i;
-            ++j;
-        }
+    self.visit = pass;
+    const Vector2 lo = self.lo, hi = self.hi;
+    const Transform& transform = *self.transform;
+    ForEachNear(*moved, [&](uint32_t other) {
+        Proxy& p = _proxies[other];
+        // Most neighbours fail here: one branch for all of it, as these are hard to predict.
+        bool fresh = p.visit != pass;
+        p.visit = pass;
+        bool near = (p.judged != judged) & (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y);
+        if (!(fresh & near)) return;  // seen, judged with it (both moved), or too far
+        Collider2D* c = p.collider;
+        if (!moved->_shape.Overlaps(c->_shape) || Related(transform, *p.transform)) return;
+        p.overlap = pass;
+        if (p.touching != pass) lists.began.push_back(pairOf(c));
+    });
+    for (uint32_t id : moved->_contactIds) {
+        const Contact& c = _contacts[id];
+        const Proxy& p = _proxies[c.slotA == slot ? c.slotB : c.slotA];
+        if (p.judged != judged && p.overlap != pass) lists.ended.push_back(pairOf(p.collider));
     }
+}
+
+void Physics2D::Step() {
+    Refresh();
+    ScratchScope scope(*this);
+    Scratch& lists = scope.Lists();
+    // Pairs where neither side moved keep their contact: only the moved colliders' pairs are
+    // looked at, each pair once.
+    ReserveMarks(static_cast<uint32_t>(std::min<size_t>(_moved.size() + 1, 1u << 30)));
+    const uint32_t judged = ++_mark;
+    for (Collider2D* c : _moved) {
+        _proxies[c->_slot].judged = judged;
+        Judge(c, lists);
+    }
+    for (Collider2D* c : _moved) c->_movedSlot = -1;
+    _moved.clear();
+    std::sort(lists.ended.begin(), lists.ended.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+    std::sort(lists.began.begin(), lists.began.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
 
     // Handlers may enable, disable or destroy colliders: every change is checked against the
-    // live contact list before it is told.
-    for (auto& [a, b] : ended) {
-        auto it = FindContact(a, b);
-        if (it == _contacts.end()) continue;
-        Contact contact = *it;
-        _contacts.erase(it);
-        if (contact.aTold) Tell(*a, *b, false);
-        if (contact.bTold) Tell(*b, *a, false);
+    // live contacts before it is told.
+    for (const Pair& pair : lists.ended) {
+        int64_t id = FindContact(pair.a, pair.b);
+        if (id < 0) continue;
+        Contact contact = _contacts[static_cast<size_t>(id)];
+        RemoveContact(static_cast<uint32_t>(id));
+        if (contact.aTold) Tell(*pair.a, *pair.b, false);
+        if (contact.bTold) Tell(*pair.b, *pair.a, false);
     }
-    for (auto& [a, b] : began) {
-        if (!a->_simulated || !b->_simulated || FindContact(a, b) != _contacts.end()) continue;
-        auto at = std::lower_bound(
-            _contacts.begin(), _contacts.end(), a,
-            [b = b](const Contact& c, const Collider2D* key) { return Before(c.a, c.b, key, b); });
-        _contacts.insert(at, Contact{a, b, true, false});
+    for (const Pair& pair : lists.began) {
+        Collider2D* a = pair.a;
+        Collider2D* b = pair.b;
+        if (!a->_simulated || !b->_simulated || FindContact(a, b) >= 0) continue;
+        _contacts[AddContact(a, b)].aTold = true;
         Tell(*a, *b, true);
-        auto it = FindContact(a, b);
-        if (it == _contacts.end()) continue;
-        it->bTold = true;
+        int64_t id = FindContact(a, b);
+        if (id < 0) continue;
+        _contacts[static_cast<size_t>(id)].bTold = true;
         Tell(*b, *a, true);
     }
 }
@@ -183,28 +419,136 @@ void Physics2D::Step() {
 bool Physics2D::AreTouching(const Collider2D& a, const Collider2D& b) const {
     const Collider2D* first = a.Serial() < b.Serial() ? &a : &b;
     const Collider2D* second = first == &a ? &b : &a;
-    return FindContact(first, second) != _contacts.end();
+    return FindContact(first, second) >= 0;
 }
 
 std::vector<Collider2D*> Physics2D::Touching(const Collider2D& collider) const {
     std::vector<Collider2D*> out;
-    for (auto& c : _contacts) {
-        if (c.a == &collider) out.push_back(c.b);
-        if (c.b == &collider) out.push_back(c.a);
+    if (!collider._simulated) return out;
+    out.reserve(collider._contactIds.size());
+    for (uint32_t id : collider._contactIds) {
+        const Contact& c = _contacts[id];
+        out.push_back(c.a == &collider ? c.b : c.a);
     }
     std::sort(out.begin(), out.end(),
               [](const Collider2D* x, const Collider2D* y) { return x->Serial() < y->Serial(); });
     return out;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
+// ---- queries ----
+
+namespace {
+bool FrontFirst(const Collider2D* a, const Collider2D* b, float za, float zb) {
+    if (za != zb) return za < zb;
+    return a->Serial() > b->Serial();
+}
+}  // namespace
+
+std::vector<Collider2D*> Physics2D::PointHits(Vector2 point) {
+    Refresh();
     std::vector<Collider2D*> hits;
-    auto* world = EngineLocal<Physics2D>::FindCurrent();
-    if (!world) return hits;
-    for (auto* c : Simulated(world->_colliders))
-        if (c->OverlapPoint(point)) hits.push_back(c);
-    std::stable_sort(hits.begin(), hits.end(), FrontFirst);
+    auto test = [&](Collider2D* c) {
+        if (!c->gameObject().IsDestroyPending() && c->_shape.Contains(point)) hits.push_back(c);
+    };
+    // A point too far out for a cell lies outside every collider in the grid.
+    if (BroadGrid::InRange(point.x) && BroadGrid::InRange(point.y)) {
+        if (const auto* items = _grid.At(BroadGrid::CellOf(point.x), BroadGrid::CellOf(point.y)))
+            for (uint32_t slot : *items) test(_proxies[slot].collider);
+    }
+    for (Collider2D* c : _aside) test(c);
+    // From creation order, as a stable sort, so even a NaN z orders as it always did.
+    std::sort(hits.begin(), hits.end(), [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Collider2D* a, const Collider2D* b) { return FrontFirst(a, b, a->_z, b->_z); });
     return hits;
+}
+
+std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float distance) {
+    Refresh();
+    std::vector<RaycastHit2D> hits;
+    ReserveMarks(1);
+    const uint32_t pass = ++_mark;
+    auto test = [&](Collider2D* c) {
+        Proxy& p = _proxies[c->_slot];
+        if (p.visit == pass) return;
+        p.visit = pass;
+        if (c->gameObject().IsDestroyPending()) return;
+        if (auto t = c->_shape.Raycast(origin, unit, distance)) hits.push_back({c, origin + unit * *t, *t});
+    };
+
+    // The part of the ray over the grid's cells, walked cell by cell; everything when that
+    // walk would be longer than looking at every collider.
+    const BroadGrid::Span& extent = _grid.Extent();
+    const float cell = BroadGrid::kCellSize;
+    float lo[2] = {static_cast<float>(extent.x0) * cell, static_cast<float>(extent.y0) * cell};
+    float hi[2] = {static_cast<float>(extent.x1 + 1) * cell, static_cast<float>(extent.y1 + 1) * cell};
+    float o[2] = {origin.x, origin.y}, d[2] = {unit.x, unit.y};
+    float tEnter = 0, tExit = distance;
+    bool walkable = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(unit.x) &&
+                    std::isfinite(unit.y) && distance >= 0;
+    if (!walkable) {
+        for (Collider2D* c : _colliders) test(c);
+    }
+    bool crosses = walkable && _grid.CellCount() > 0;
+    for (int axis = 0; axis < 2 && crosses; ++axis) {
+        if (d[axis] == 0) {
+            crosses = o[axis] >= lo[axis] && o[axis] <= hi[axis];
+            continue;
+        }
+        float t1 = (lo[axis] - o[axis]) / d[axis], t2 = (hi[axis] - o[axis]) / d[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        tEnter = std::max(tEnter, t1);
+        tExit = std::min(tExit, t2);
+        crosses = tEnter <= tExit;
+    }
+    if (crosses) {
+        float walk = (std::fabs(unit.x) + std::fabs(unit.y)) * (tExit - tEnter) / cell + 2;
+        if (!(walk <= 4.0f * static_cast<float>(_colliders.size()) + 64)) {
+            for (Collider2D* c : _colliders) test(c);
+            crosses = false;
+        }
+    }
+    if (crosses) {
+        Vector2 start = origin + unit * tEnter;
+        int32_t x = std::clamp(BroadGrid::CellOf(start.x), extent.x0, extent.x1);
+        int32_t y = std::clamp(BroadGrid::CellOf(start.y), extent.y0, extent.y1);
+        const float inf = std::numeric_limits<float>::infinity();
+        int32_t stepX = unit.x > 0 ? 1 : (unit.x < 0 ? -1 : 0);
+        int32_t stepY = unit.y > 0 ? 1 : (unit.y < 0 ? -1 : 0);
+        float nextX = stepX == 0 ? inf
+                                 : (static_cast<float>(x + (stepX > 0 ? 1 : 0)) * cell - origin.x) / unit.x;
+        float nextY = stepY == 0 ? inf
+                                 : (static_cast<float>(y + (stepY > 0 ? 1 : 0)) * cell - origin.y) / unit.y;
+        float deltaX = stepX == 0 ? inf : cell / std::fabs(unit.x);
+        float deltaY = stepY == 0 ? inf : cell / std::fabs(unit.y);
+        while (extent.Contains(x, y)) {
+            if (const auto* items = _grid.At(x, y))
+                for (uint32_t slot : *items) test(_proxies[slot].collider);
+            if (nextX < nextY) {
+                if (nextX > tExit) break;
+                x += stepX;
+                nextX += deltaX;
+            } else {
+                if (nextY > tExit) break;
+                y += stepY;
+                nextY += deltaY;
+            }
+        }
+    }
+    for (Collider2D* c : _aside) test(c);
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider->_serial < b.collider->_serial; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return FrontFirst(a.collider, b.collider, a.collider->_z, b.collider->_z);
+    });
+    return hits;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
+    auto* world = EngineLocal<Physics2D>::FindCurrent();
+    if (!world) return {};
+    return world->PointHits(point);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point) {
@@ -213,19 +557,10 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point) {
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance) {
-    std::vector<RaycastHit2D> hits;
     auto* world = EngineLocal<Physics2D>::FindCurrent();
     Vector2 unit = direction.Normalized();
-    if (!world || unit.SqrLength() == 0) return hits;
-    for (auto* c : Simulated(world->_colliders)) {
-        if (auto t = c->WorldShape().Raycast(origin, unit, distance))
-            hits.push_back({c, origin + unit * *t, *t});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return FrontFirst(a.collider, b.collider);
-    });
-    return hits;
+    if (!world || unit.SqrLength() == 0) return {};
+    return world->RayHits(origin, unit, distance);
 }
 
 }  // namespace nk

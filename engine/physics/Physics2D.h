@@ -1,15 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/BroadGrid.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/world/Rect2D.h"
 
 namespace nk {
 
 class Collider2D;
 class Engine;
+class Transform;
 
 // Our own 2D overlap engine: trigger contacts and point and ray queries.
 //
@@ -39,6 +43,10 @@ class Engine;
 // colliders that take part. Point hits are ordered front-most first: smaller z first (the camera
 // looks along +z), then the later-created collider first. Ray hits are ordered by distance, then
 // front-most first.
+//
+// Inside: each collider keeps its world shape and is placed again only when its transform (or
+// an ancestor's) or its shape changed; a grid of cells finds the pairs near the colliders that
+// moved, so a step costs about what moved, and pairs where nothing moved keep their contact.
 class Physics2D {
 public:
     explicit Physics2D(Engine& engine);
@@ -63,7 +71,7 @@ public:
     // The colliders in contact with this one, in creation order.
     std::vector<Collider2D*> Touching(const Collider2D& collider) const;
     size_t ColliderCount() const { return _colliders.size(); }
-    size_t ContactCount() const { return _contacts.size(); }
+    size_t ContactCount() const { return _contactCount; }
 
 private:
     friend class Collider2D;
@@ -72,18 +80,72 @@ private:
         Collider2D* b;
         bool aTold = false;
         bool bTold = false;
+        uint32_t atA = 0, atB = 0;      // places in a's and b's contact lists
+        uint32_t slotA = 0, slotB = 0;  // a's and b's slots, kept as slots move
+    };
+    // A pair to tell, (earlier-created, later-created), with the creation order at hand for sorting.
+    struct Pair {
+        uint64_t serialA, serialB;
+        Collider2D* a;
+        Collider2D* b;
+        bool aTold = false, bTold = false;  // for a going-away
+    };
+    // Lists of one step or one going-away; a handler may start another while one is told.
+    struct Scratch {
+        std::vector<Pair> began, ended;
+    };
+    class ScratchScope;
+    // What a step reads of every collider near a moved one, packed together by slot.
+    struct Proxy {
+        Vector2 lo, hi;                                         // the shape's bounds
+        uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;  // marks of one pass
+        const Transform* transform = nullptr;
+        Collider2D* collider = nullptr;
+        uint32_t seenVersion = 0;  // the transform's, as of the shape
     };
 
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
-    std::vector<Contact>::iterator FindContact(const Collider2D* a, const Collider2D* b);
-    std::vector<Contact>::const_iterator FindContact(const Collider2D* a, const Collider2D* b) const;
+    void ShapeChanged(Collider2D* collider);
+    // Brings every changed collider's shape and cells up to date; those are judged next step.
+    void Refresh();
+    void Update(Collider2D* collider);
+    void Place(Collider2D* collider);
+    void Unplace(Collider2D* collider);
+    void MarkMoved(Collider2D* collider);
+    void UnmarkMoved(Collider2D* collider);
+    // Judges every pair of a moved collider whose partner was not judged yet this step.
+    void Judge(Collider2D* moved, Scratch& lists);
+    template <typename F>
+    void ForEachNear(const Collider2D& collider, F&& visit);
+    // Marks are unique per pass; room for `count` more, clearing every mark when they run out.
+    void ReserveMarks(uint32_t count);
+
+    static uint32_t PairHash(const Collider2D* a, const Collider2D* b);
+    int64_t FindContact(const Collider2D* a, const Collider2D* b) const;  // id, or -1
+    uint32_t AddContact(Collider2D* a, Collider2D* b);
+    void RemoveContact(uint32_t id);
+    void GrowTable();
     static void Tell(Collider2D& self, Collider2D& other, bool enter);
+    std::vector<Collider2D*> PointHits(Vector2 point);
+    std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 unit, float distance);
 
     Engine& _engine;
     int _systemId = 0;
-    std::vector<Collider2D*> _colliders;  // by serial
-    std::vector<Contact> _contacts;       // by (a serial, b serial)
+    std::vector<Collider2D*> _colliders;  // simulated, by slot (in no order)
+    std::vector<Proxy> _proxies;          // by slot
+    std::vector<Collider2D*> _moved;      // since the last step
+    std::vector<Collider2D*> _stale;      // shapes changed by their own settings
+    std::vector<Collider2D*> _aside;      // not in the grid
+    BroadGrid _grid;
+    uint32_t _mark = 0;
+    // Contacts: a pool with a free list, and an open-addressing table by pair.
+    std::vector<Contact> _contacts;
+    std::vector<uint32_t> _freeContacts;
+    std::vector<int64_t> _table;  // contact id, or -1
+    size_t _contactCount = 0;
+    std::vector<std::unique_ptr<Scratch>> _scratch;
+    size_t _scratchDepth = 0;
 };
 
 }  // namespace nk

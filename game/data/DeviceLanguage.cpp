@@ -1,9 +1,11 @@
 #include "game/data/DeviceLanguage.h"
 
 #include <cctype>
+#include <iterator>
 #include <map>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 
 namespace nk {
 namespace {
@@ -102,30 +104,80 @@ SystemLanguage Chinese(const std::string& rest) {
     return SystemLanguage::Chinese;
 }
 
+// ISO 639 codes by system-language value; Unknown has none.
+const char* CodeOf(SystemLanguage language) {
+    static constexpr const char* codes[] = {
+        "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr",
+        "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
+        "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "hi",
+    };
+    static_assert(std::size(codes) == static_cast<size_t>(SystemLanguage::Unknown));
+    const auto index = static_cast<size_t>(language);
+    return index < std::size(codes) ? codes[index] : nullptr;
+}
+
+// The language letters that open a locale: language[_territory][.codeset][@modifier], or a
+// tag with "-"; end is where they stop.
+std::string LanguagePart(const std::string& locale, size_t& end) {
+    end = 0;
+    while (end < locale.size() && std::isalpha(static_cast<unsigned char>(locale[end]))) ++end;
+    return Lower(locale.substr(0, end));
+}
+
+std::string Upper(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
 }  // namespace
 
 SystemLanguage DeviceLanguage::FromLocale(const std::string& locale) {
     auto byName = Names().find(Lower(locale));
     if (byName != Names().end()) return byName->second;
-    // language[_territory][.codeset][@modifier], or a tag with "-"
     size_t end = 0;
-    while (end < locale.size() && std::isalpha(static_cast<unsigned char>(locale[end]))) ++end;
-    std::string code = Lower(locale.substr(0, end));
+    std::string code = LanguagePart(locale, end);
     if (code.size() < 2 || code.size() > 3) return SystemLanguage::Unknown;
     if (code == "zh") return Chinese(locale.substr(end));
     auto found = Codes().find(code);
     return found == Codes().end() ? SystemLanguage::Unknown : found->second;
 }
 
-SystemLanguage DeviceLanguage::Current() {
-    if (Override()) return *Override();
-    std::string setting = Platform::Env(SettingName);
-    if (!setting.empty()) return FromLocale(setting);
+std::string DeviceLanguage::Locale() {
+    std::string setting = Settings::GetString(SettingKey);
+    if (!setting.empty()) return setting;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         std::string value = Platform::Env(name);
-        if (!value.empty()) return FromLocale(value);  // "C" and "POSIX" name no language
+        if (!value.empty()) return value;  // "C" and "POSIX" name no language
     }
-    return SystemLanguage::Unknown;
+    return {};
+}
+
+SystemLanguage DeviceLanguage::Current() {
+    if (Override()) return *Override();
+    return FromLocale(Locale());
+}
+
+std::string DeviceLanguage::IsoCode() {
+    if (Override()) {
+        const char* code = CodeOf(*Override());
+        return code ? Upper(code) : kNoLanguageIso;
+    }
+    return IsoCodeFromLocale(Locale());
+}
+
+std::string DeviceLanguage::IsoCodeFromLocale(const std::string& locale) {
+    if (auto byName = Names().find(Lower(locale)); byName != Names().end()) {
+        const char* code = CodeOf(byName->second);
+        return code ? Upper(code) : kNoLanguageIso;
+    }
+    size_t end = 0;
+    std::string code = LanguagePart(locale, end);
+    if (code.size() < 2 || code.size() > 3) return kNoLanguageIso;
+    // Old codes that the C library still accepts.
+    if (code == "iw") code = "he";
+    if (code == "in") code = "id";
+    if (code == "ji") code = "yi";
+    return Upper(code);
 }
 
 void DeviceLanguage::SetOverride(std::optional<SystemLanguage> language) {

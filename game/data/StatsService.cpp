@@ -1,9 +1,8 @@
 #include "game/data/StatsService.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "engine/platform/Platform.h"
+#include "game/data/DeviceLanguage.h"
 
 namespace nk {
 namespace {
@@ -193,7 +192,7 @@ void StatsService::IncCountCups(int countCupPerWin) {
 
 std::string StatsService::GetCountryIso() {
     if (Stats().CountyIso.empty()) {
-        Stats().CountyIso = DeviceLanguageCode();
+        Stats().CountyIso = DeviceLanguage::IsoCode();
         _loadSaveService->Save();
     }
     return Stats().CountyIso;
@@ -203,22 +202,6 @@ void StatsService::SetCountryIso(const std::string& iso) {
     Stats().CountyIso = iso;
     CountryIsoChanged.Raise(iso);
     _loadSaveService->Save();
-}
-
-std::string StatsService::DeviceLanguageCode() {
-    // The locale variables in the order the C library reads them, e.g. "ru_RU.UTF-8".
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        std::string value = Platform::Env(name);
-        std::string code;
-        for (char ch : value) {
-            if (!std::isalpha(static_cast<unsigned char>(ch))) break;
-            code.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
-        }
-        if (code.size() < 2 || code.size() > 3 || code == "C" || code == "POSIX") continue;
-        return code;
-    }
-    // No language set on the device.
-    return "EN";
 }
 
 }  // namespace nk

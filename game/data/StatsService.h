@@ -50,9 +50,6 @@ public:
     std::string GetCountryIso() override;
     void SetCountryIso(const std::string& iso) override;
 
-    // The upper-cased two-letter language code of the device's locale.
-    static std::string DeviceLanguageCode();
-
 private:
     // Read afresh on every call: a load replaces the tree.
     StatsUserData& Stats() const { return _loadSaveService->UserData().StatsUserData; }

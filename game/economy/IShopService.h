@@ -1,4 +1,5 @@
 #pragma once
+#include "game/match/TypeBoss.h"
 
 namespace nk {
 
@@ -6,6 +7,9 @@ namespace nk {
 class IShopService {
 public:
     virtual ~IShopService() = default;
+    virtual int GetPriceBoss(TypeBoss type) = 0;
+    // Takes the boss's price in its boss cards (a boss night's fee), with no lower limit.
+    virtual void GiveBossCards(TypeBoss typeBoss) = 0;
 };
 
 }  // namespace nk

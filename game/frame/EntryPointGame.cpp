@@ -23,8 +23,8 @@
 #include "game/frame/CoroutineRunner.h"
 #include "game/frame/InputService.h"
 #include "game/frame/SceneLoaderService.h"
-#include "game/match/GameCoreServicePlaceholder.h"
-#include "game/match/GameFactoryServicePlaceholder.h"
+#include "game/match/GameCoreService.h"
+#include "game/match/GameFactoryService.h"
 #include "game/match/PreGameCoreService.h"
 #include "game/match/boosters/BoostersServicePlaceholder.h"
 #include "game/memons/MemonCombatGameCoreServicePlaceholder.h"
@@ -91,7 +91,12 @@ void EntryPointGame::InstallBindings(Container& container) {
         })
         .As<IStatsService>();
     // 6 to 10
-    container.Bind<ShopServicePlaceholder>(Make<ShopServicePlaceholder>()).As<IShopService>();
+    container
+        .Bind<ShopServicePlaceholder>([](Container& c) {
+            return std::make_shared<ShopServicePlaceholder>(c.Resolve<IStatsService>(),
+                                                            c.Resolve<IStaticDataService>());
+        })
+        .As<IShopService>();
     container
         .Bind<UIFactoryService>([](Container& c) {
             return std::make_shared<UIFactoryService>(
@@ -101,7 +106,11 @@ void EntryPointGame::InstallBindings(Container& container) {
         .As<IUIFactoryService>();
     container.Bind<InputService>(Make<InputService>()).As<IInputService>();
     container.Bind<BoostersServicePlaceholder>(Make<BoostersServicePlaceholder>()).As<IBoostersService>();
-    container.Bind<GameFactoryServicePlaceholder>(Make<GameFactoryServicePlaceholder>())
+    container
+        .Bind<GameFactoryService>([](Container& c) {
+            return std::make_shared<GameFactoryService>(c.Resolve<IStaticDataService>(), c.Resolve<IInputService>(),
+                                                        c);
+        })
         .As<IGameFactoryService>();
     // 11, 12
     container
@@ -116,7 +125,20 @@ void EntryPointGame::InstallBindings(Container& container) {
         })
         .As<ISceneLoaderService>();
     // 13 to 15
-    container.Bind<GameCoreServicePlaceholder>(Make<GameCoreServicePlaceholder>()).As<IGameCoreService>();
+    // The factories and the balance download need the core themselves: they come by a second
+    // injection once every service exists.
+    container
+        .Bind<GameCoreService>([](Container& c) {
+            return std::make_shared<GameCoreService>(
+                c.Resolve<IInputService>(), c.Resolve<IStaticDataService>(), c.Resolve<IBoostersService>(),
+                c.Resolve<IPreGameCoreService>(), c.Resolve<IStatsService>(), c.Resolve<IShopService>(),
+                c.Resolve<IAdapterAnalyticsService>(), c.Resolve<IMemonsFactoryService>());
+        })
+        .As<IGameCoreService>()
+        .WithLateInject([](GameCoreService& core, Container& c) {
+            core.CircleDependency(c.Resolve<IGameFactoryService>(), c.Resolve<IUIFactoryService>(),
+                                  c.Resolve<ICloudBalanceService>());
+        });
     container.Bind<AdsServicePlaceholder>(Make<AdsServicePlaceholder>()).As<IAdsService>();
     container.Bind<TalentServicePlaceholder>(Make<TalentServicePlaceholder>()).As<ITalentService>();
     // 16

@@ -1,15 +1,23 @@
 #include <memory>
 
 #include "engine/Core.h"
+#include "game/data/FirstStartInitLanguageId.h"
+#include "game/data/LoaderGlobalTime.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/ButtonClickSound.h"
 
 namespace nk {
 namespace {
 
-// Starts the menu load at once and lets it activate when it is ready.
+// The start-up steps that come before the menu: the language is chosen as the scene is created,
+// before any text is shown (and before the clock loader, added after this component, starts the
+// network time); the menu load starts after both and activates when it is ready.
 class LoadingStarter final : public Component {
 public:
+    void Awake() override {
+        if (auto* firstStartInit = gameObject().GetComponent<FirstStartInitLanguageId>())
+            firstStartInit->Initialize();
+    }
     void Start() override {
         _operation = Engine::Current().LoadSceneAsync("Menu");
         _operation->allowSceneActivation = true;
@@ -21,7 +29,9 @@ private:
 
 const SceneRegistration loadingScene{"Loading", [] {
     auto* root = GameObject::Create("Loading");
+    root->AddComponent<FirstStartInitLanguageId>();
     root->AddComponent<LoadingStarter>();
+    root->AddComponent<LoaderGlobalTime>();
     // Music and the click sound outlive every scene; a second boot finds them already there.
     if (!GameObject::FindObjectOfType<BackgroundMusic>(true)) Resources::Instantiate(BackgroundMusic::TemplatePath);
     if (!GameObject::FindObjectOfType<ButtonClickSound>(true))

@@ -89,6 +89,8 @@ HouseObjects HouseBuilder::Build(const LevelLayout& layout, Transform* parent) {
             auto& tile = At(tiles, Str("Tile_", k + 1), room.tiles[k], kPartsZ);
             Vector2 size{layout.TileSize(), layout.TileSize()};
             tile.AddComponent<BoxCollider2D>(size);
+            // A building placed on the tile closes this part of the mesh: no rebuild.
+            surface.AddObstacleArea(Rect2D::FromCenter(room.tiles[k], size));
             Sprite(tile, "floor_tile", size * 0.92f, Color::Rgb(112, 98, 116), kTileOrder);
             parts.tiles.push_back(&tile);
         }

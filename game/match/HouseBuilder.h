@@ -13,7 +13,7 @@ class LevelLayout;
 // components: those go on the objects it returns.
 //
 //   House
-//     NavMesh                  NavMeshSurface
+//     NavMesh                  NavMeshSurface (each floor tile an obstacle area)
 //     Floor, Walls/Wall_<i>    sprites
 //     Room_<n>                 BoxCollider2D (the room collider), sprite of the room's floor
 //       IntoRoom               BoxCollider2D

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace nk {
 
@@ -6,6 +7,8 @@ namespace nk {
 class ICloudBalanceService {
 public:
     virtual ~ICloudBalanceService() = default;
+    // Downloads the six tables one after another; onComplete runs after the last.
+    virtual void LoadData(std::function<void()> onComplete) = 0;
 };
 
 }  // namespace nk

@@ -130,13 +130,15 @@ TEST_F(AppStart, TheFirstLogLineSaysWhatThisRunIs) {
                                ", seed 7, language not chosen yet, save new");
     EXPECT_EQ(ReadText(data / "nightkeep.log").find("loadedScene"), std::string::npos);
 
-    // A seed drawn from the clock is named, so that the run can be repeated.
+    // A seed drawn from the clock is named, so that the run can be repeated; the language is the
+    // one the first start chose.
     ASSERT_EQ(Launch("--headless --offline --seconds 1"), 0) << errors;
     log = Lines(ReadText(data / "nightkeep.log"));
     auto start =
         std::find_if(log.begin() + 1, log.end(), [](const auto& l) { return l.find("started:") != l.npos; });
     ASSERT_NE(start, log.end());
-    EXPECT_TRUE(std::regex_search(*start, std::regex(", seed [0-9]+, language not chosen yet, save loaded$")))
+    EXPECT_TRUE(
+        std::regex_search(*start, std::regex(", seed [0-9]+, language (English|Русский), save loaded$")))
         << *start;
 }
 

@@ -16,6 +16,17 @@ public:
 
     std::shared_ptr<ISurvivalistBooster> GetSurvivalistBooster(SurvivalistType type) override;
     std::shared_ptr<SurvivalistBoosterPlaceholder> PlaceholderBooster(SurvivalistType type) const;
+    // No boss skills yet.
+    std::shared_ptr<BossSkillBoosterBase> GetBossBooster(TypeBoss) override { return nullptr; }
+    // No level boosters yet: an empty choice for each of the four levels.
+    std::map<TypeBoosterLevelBoss, std::shared_ptr<BoosterLevelBoss>> GetLevelBoosters(int numberLevel) override {
+        LevelBoostersCalls.push_back(numberLevel);
+        return {};
+    }
+    int GetCountLevelsBooster() override { return CountLevelsBooster; }
+
+    static constexpr int CountLevelsBooster = 4;
+    std::vector<int> LevelBoostersCalls;
 
     std::vector<SurvivalistType> SurvivalistBoosterCalls;
 

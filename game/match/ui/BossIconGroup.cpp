@@ -10,4 +10,8 @@ const TemplateRegistration BossIconGroup::_template{
         Build(root, placeholder, TemplatePath, Shape::Element);
     }};
 
+void BossIconGroup::Run(AgentBossesFactory& factory) {
+    Record("Run", {}, {&factory});
+}
+
 }  // namespace nk

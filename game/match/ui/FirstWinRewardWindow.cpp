@@ -1,6 +1,8 @@
 #include "game/match/ui/FirstWinRewardWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "game/match/NightAnswers.h"
+#include "game/ui/WindowBase.h"
 
 namespace nk {
 
@@ -12,6 +14,9 @@ const TemplateRegistration FirstWinRewardWindow::_template{
 
 void FirstWinRewardWindow::Run(int countRubies) {
     Record("Run", {Text(countRubies)}, {});
+    NightAnswers::Ask(*this, [this](NightAnswer) {
+        if (WindowBase* window = GetWindowBase()) window->Close();
+    });
 }
 
 }  // namespace nk

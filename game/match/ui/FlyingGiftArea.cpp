@@ -10,4 +10,8 @@ const TemplateRegistration FlyingGiftArea::_template{
         Build(root, placeholder, TemplatePath, Shape::Element);
     }};
 
+void FlyingGiftArea::StartSpawnGift() {
+    Record("StartSpawnGift");
+}
+
 }  // namespace nk

@@ -11,6 +11,8 @@ class FlyingGiftArea final : public PlaceholderWindow {
 public:
     static constexpr const char* TemplatePath = "FlyingGiftArea";
 
+    void StartSpawnGift();
+
 private:
     static const TemplateRegistration _template;
 };

@@ -13,4 +13,8 @@ void Timer::Run(int timeSecond) {
     Record("Run", {Text(timeSecond)}, {});
 }
 
+void Timer::Stop() {
+    Record("Stop");
+}
+
 }  // namespace nk

@@ -12,6 +12,8 @@ public:
     static constexpr const char* TemplatePath = "GamePlay/UI/TimerEndGame";
 
     void Run(int timeSecond);
+    // Ends the countdown (the night is over).
+    void Stop();
 
 private:
     static const TemplateRegistration _template;

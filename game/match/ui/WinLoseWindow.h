@@ -12,6 +12,10 @@ class WinLoseWindow final : public PlaceholderWindow {
 public:
     static constexpr const char* TemplatePath = "WinLoseWindow";
 
+    // A night played unattended (--answer) closes it a second after it opens (after the first-win
+    // window, which comes at 0.5 s) and goes back to the title.
+    static constexpr double AnswerDelaySeconds = 1.0;
+
     void Run(bool isWinner, TypeCharacter type, int collectedNumberMemon, int countMemons);
 
 private:

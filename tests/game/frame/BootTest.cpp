@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -46,7 +47,10 @@ TEST_F(Boot, TheFirstLineNamesVersionFolderSeedLanguageAndTheSave) {
     EXPECT_EQ(log.Lines().front().second,
               Str("nightkeep ", kGameVersion, " started: data folder ", game.DataDir().string(),
                   ", seed 7, language not chosen yet, save new"));
-    EXPECT_EQ(log.Lines().front().second, StartLine(game.GetEngine()));
+    // The start-up scene chooses the language after the line is written; the next line names it.
+    ASSERT_GE(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[1].second.rfind("language ", 0), 0u) << log.Lines()[1].second;
+    EXPECT_EQ(StartLine(game.GetEngine()).find("not chosen yet"), std::string::npos);
     game.Frames(3);
     EXPECT_FALSE(log.Contains("loadedScene"));
 }
@@ -77,9 +81,11 @@ TEST_F(Boot, TheStartLineSaysWhereTheSaveCameFrom) {
         c.arrange();
         LogCapture log;
         BootGame(game.GetEngine());
-        const std::string line = StartLine(game.GetEngine());
-        EXPECT_NE(line.find(c.part), std::string::npos) << c.name << ": " << line;
-        EXPECT_TRUE(log.Contains(line)) << c.name;
+        // as the run logged it, before the start-up scene chose a language
+        auto started = [](const auto& l) { return l.second.find(" started: ") != std::string::npos; };
+        auto logged = std::find_if(log.Lines().begin(), log.Lines().end(), started);
+        ASSERT_NE(logged, log.Lines().end()) << c.name;
+        EXPECT_NE(logged->second.find(c.part), std::string::npos) << c.name << ": " << logged->second;
     }
 }
 

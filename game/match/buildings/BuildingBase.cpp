@@ -1,0 +1,206 @@
+#include "game/match/buildings/BuildingBase.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Input.h"
+#include "game/data/BuildingDataBase.h"
+#include "game/data/BuildingUpgradeData.h"
+#include "game/data/IStaticDataService.h"
+#include "game/data/IStatsService.h"
+#include "game/frame/ExtensionsInput.h"
+#include "game/match/Boss.h"
+#include "game/match/FloorTileRoom.h"
+#include "game/match/IGameCoreService.h"
+#include "game/match/Survivalist.h"
+#include "game/match/buildings/TriggerBuildingSelf.h"
+#include "game/ui/IUIFactoryService.h"
+
+namespace nk {
+
+BuildingBase::BuildingBase() = default;
+BuildingBase::~BuildingBase() = default;
+
+void BuildingBase::InjectFrom(Container& container) {
+    ConstructBase(container.Resolve<IStaticDataService>(), container.Resolve<IUIFactoryService>(),
+                  container.Resolve<IGameCoreService>(), container.Resolve<IStatsService>());
+}
+
+void BuildingBase::ConstructBase(std::shared_ptr<IStaticDataService> staticDataService,
+                                 std::shared_ptr<IUIFactoryService> uiFactoryService,
+                                 std::shared_ptr<IGameCoreService> gameCoreService,
+                                 std::shared_ptr<IStatsService> statsService) {
+    _staticDataService = std::move(staticDataService);
+    _uiFactoryService = std::move(uiFactoryService);
+    _gameCoreService = std::move(gameCoreService);
+    _statsService = std::move(statsService);
+}
+
+void BuildingBase::Upgrade() {
+    if (_isWrecked || !IsHasNextLevel()) return;
+    // The caller checked affordability against the booster-adjusted view; the charge is the table
+    // price. Re-check it so that the wallet never goes negative through an upgrade.
+    const PriceBuilding price = _dataBuilding->GetPriceByLevel(_currentLevel + 1);
+    Survivalist* owner = _survivalist.Get();
+    if (owner && (owner->CountCoins.Value() < static_cast<float>(price.CountCoins) ||
+                  owner->CountEnergy.Value() < static_cast<float>(price.CountEnergy)))
+        return;
+    ++_currentLevel;
+    if (owner) owner->GiveCurrency(price);
+    UpdateByCurrentLevel();
+    UpdateAvailableUpgrade();
+}
+
+void BuildingBase::FreeUpgrade() {
+    if (_isWrecked || !IsHasNextLevel()) return;
+    ++_currentLevel;
+    UpdateByCurrentLevel();
+    UpdateAvailableUpgrade();
+}
+
+void BuildingBase::Run(Survivalist* survivalist, FloorTileRoom* floorTile) {
+    _survivalist = survivalist;
+    _floorTile = floorTile;
+    if (floorTile) floorTile->IsAvailableBuild = false;
+    if (survivalist) SubscribeChangedCurrency(*survivalist);
+}
+
+void BuildingBase::SetSurvivalist(Survivalist* survivalist) {
+    _survivalist = survivalist;
+}
+
+void BuildingBase::Remove() {
+    if (_isWrecked) return;
+    if (Survivalist* owner = _survivalist.Get()) {
+        auto record = _dataBuilding->GetLevelData(_currentLevel, nullptr);
+        owner->IncrementCoins(static_cast<float>(record->GetCommonData().RewardRemove));
+    }
+    if (FloorTileRoom* tile = _floorTile.Get()) tile->IsAvailableBuild = true;
+    Removed.Raise();
+    if (!gameObject().IsDestroyPending()) Destroy(&gameObject());
+}
+
+void BuildingBase::Wreck() {
+    if (_isWrecked) return;
+    _isWrecked = true;
+    Wrecked.Raise();
+    if (!gameObject().IsDestroyPending()) Destroy(&gameObject());
+}
+
+std::shared_ptr<BuildingUpgradeData> BuildingBase::GetNextUpgradeData() {
+    return _dataBuilding->GetLevelData(_currentLevel + 1, _survivalist.Get());
+}
+
+std::shared_ptr<BuildingUpgradeData> BuildingBase::GetCurrentUpgradeData() {
+    return _dataBuilding->GetLevelData(_currentLevel, _survivalist.Get());
+}
+
+void BuildingBase::UpdateByCurrentLevel() {}
+
+void BuildingBase::OnDestroy() {
+    _subChangedCountCoins.Dispose();
+    _subChangedCountEnergy.Dispose();
+}
+
+void BuildingBase::TakeDamage(Boss& boss) {
+    // A wrecked building is gone for the night, even while its object waits for the frame's end.
+    if (_isWrecked) return;
+    Ref<Boss> kicker(boss);
+    PreKicked.Raise(boss);
+    if (!kicker) return;
+    CurrentHp = CurrentHp.Value() - boss.GetCountDamage();
+    Kicked.Raise(boss);
+    if (CurrentHp.Value() <= 0) Wreck();
+}
+
+void BuildingBase::TakeDamageRange(int countDamage) {
+    CurrentHp = CurrentHp.Value() - countDamage;
+}
+
+bool BuildingBase::IsHasNextLevel() const {
+    return _dataBuilding && _currentLevel < _dataBuilding->GetMaxLevelNumber();
+}
+
+TypeBuilding BuildingBase::GetTypeBuilding() const {
+    return _dataBuilding ? _dataBuilding->GetTypeBuilding() : TypeBuilding::None;
+}
+
+bool BuildingBase::IsMine() const {
+    Survivalist* owner = _survivalist.Get();
+    return owner && owner->IsMine();
+}
+
+DataConditionBuilding BuildingBase::GetDataCondition() const {
+    return DataConditionBuilding(GetTypeBuilding(), _currentLevel);
+}
+
+void BuildingBase::SubscribeChangedCurrency(Survivalist& survivalist) {
+    _subChangedCountCoins =
+        survivalist.CountCoins.Subscribe([this](const float&) { UpdateAvailableUpgrade(); });
+    _subChangedCountEnergy =
+        survivalist.CountEnergy.Subscribe([this](const float&) { UpdateAvailableUpgrade(); });
+}
+
+void BuildingBase::UpdateAvailableUpgrade() {
+    Survivalist* owner = _survivalist.Get();
+    bool available = false;
+    if (owner && IsHasNextLevel()) {
+        const PriceBuilding price = _dataBuilding->GetPriceByLevel(_currentLevel + 1);
+        available = owner->CountCoins.Value() >= static_cast<float>(price.CountCoins) &&
+                    owner->CountEnergy.Value() >= static_cast<float>(price.CountEnergy);
+    }
+    if (GameObject* marker = AvalaibleUpgradeDisplay.Get()) marker->SetActive(available && owner->IsMine());
+    AvailableUpgrade = available;
+}
+
+void BuildingBase::OnMouseDown() {
+    // The press is taken a frame later, as the pointer's UI state settles by then.
+    Engine::Current().NextFrame(*this, [this] { RecordPress(); });
+}
+
+void BuildingBase::BasicMouseDown() {
+    RecordPress();
+}
+
+void BuildingBase::RecordPress() {
+    _isMouseDownOnUI = ExtensionsInput::CheckIsClickMouseOnUI();
+    _isMouseDown = true;
+    _startPos = Input::MousePosition();
+}
+
+void BuildingBase::OnMouseUp() {
+    if (!_isMouseDown) return;
+    const Vector2 d = Input::MousePosition() - _startPos;
+    if (std::sqrt(d.x * d.x + d.y * d.y) > MaxTapDistancePixels) return;
+    if (_isMouseDownOnUI) return;
+    _isMouseDown = false;
+    if (_uiFactoryService->IsBlockingRaycast()) return;
+    Survivalist* owner = _survivalist.Get();
+    if (!owner || !owner->IsMine()) return;
+    _uiFactoryService->ShowBuildingUpgradeWindow(*this);
+}
+
+void BuildingBase::ShowModel(const std::string& modelTemplate) {
+    if (_isWrecked || gameObject().IsDestroyPending()) return;
+    if (GameObject* current = _currentDisplayObject.Get()) Destroy(current);
+    try {
+        _currentDisplayObject = Resources::Instantiate(modelTemplate, &transform(), transform().Position());
+    } catch (const std::exception& e) {
+        GameObject* current = _currentDisplayObject.Get();
+        Log::Error(Str("building model swap failed: template \"",
+                       modelTemplate.empty() ? "null" : modelTemplate, "\", _currentDisplayObject \"",
+                       current ? current->Name() : std::string("null"), "\", building \"",
+                       gameObject().Name(), "\": ", e.what()));
+        throw;
+    }
+}
+
+void TriggerBuildingSelf::Run(BuildingBase& building) {
+    _building = building;
+}
+
+}  // namespace nk
