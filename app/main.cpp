@@ -295,6 +295,9 @@ int main(int argc, char** argv) {
                    "Answer every window a night waits on at once: accept or decline")
         ->type_name("accept|decline");
     app.footer(
+        "A night: nightkeep --night 3, or the title screen's Test night button; walk with the arrow\n"
+        "keys or WASD. Unattended: nightkeep --headless --night 1 --seed 7 --seconds 140 --answer decline\n"
+        "--record night.jsonl\n\n"
         "Script commands: wait S, frames N, tap PATH, tap-text TEXT, tap-at X Y, drag FROM TO,\n"
         "joystick DX DY S, type PATH TEXT, expect PATH TEXT, print PATH, tree [PATH], scene, save,\n"
         "screenshot FILE, quit. Exit status: 0 done, 1 an expect failed, 2 a bad line or option,\n"

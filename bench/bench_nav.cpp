@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine/Core.h"
@@ -136,7 +137,8 @@ struct BuiltMansion : Mansion {
     }
 };
 
-// Every change that is not a door's built the whole mesh again: here with forty buildings.
+// The whole mesh built again with forty buildings standing: what a building placed or removed
+// costs where no tile takes it.
 void NavFullRebuildFortyBuildings(benchmark::State& state) {
     BuiltMansion m;
     int before = m.house.surface->Rebuilds();

@@ -14,7 +14,9 @@
 #include "engine/driver/LaunchOptions.h"
 #include "engine/platform/Platform.h"
 #include "game/frame/Boot.h"
+#include "game/match/Door.h"
 #include "game/match/GameCoreService.h"
+#include "game/match/Room.h"
 #include "game/match/NightLaunch.h"
 #include "game/match/NightRecord.h"
 
@@ -32,7 +34,7 @@ struct NightRun {
     bool ended = false;
 };
 
-NightRun PlayBossNight(uint64_t seed) {
+NightRun PlayBossNight(uint64_t seed, bool fullLength) {
     const fs::path dir = fs::temp_directory_path() / ("nk-bench-night-" + std::to_string(seed));
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -59,6 +61,10 @@ NightRun PlayBossNight(uint64_t seed) {
         auto core = engine.GetContainer()->Resolve<GameCoreService>();
         // to the night's first frame
         for (int i = 0; i < 1000 && !core->IsNightRunning(); ++i) engine.Tick(Engine::kFixedStepMicros);
+        // With unbreakable doors the sleepers outlive the bosses' kicks: the whole 10 minutes + 10 s.
+        if (fullLength)
+            for (Room* room : core->Rooms())
+                if (Door* door = room->Door.Get()) door->SetInvulnerability(100000);
         const int64_t start = engine.TimeMicros();
         run.frameMicros.reserve(32000);
         const auto wallStart = std::chrono::steady_clock::now();
@@ -93,11 +99,13 @@ double PeakMegabytes() {
 
 // Goals: 2000 x real time or better (a 10-minute night in 300 ms), a 99th-percentile frame of at
 // most 0.5 ms, a peak of at most 150 MB.
+// Argument 0: the night as it goes (the bosses kill the six sleepers, about 75 s); 1: doors that
+// cannot break, so the night runs its whole length.
 void WholeBossNightHeadless(benchmark::State& state) {
     NightRun last;
     uint64_t seed = 1;
     for (auto _ : state) {
-        last = PlayBossNight(seed++);
+        last = PlayBossNight(seed++, state.range(0) == 1);
         state.SetIterationTime(last.wallSeconds);
     }
     state.counters["game_s"] = last.gameSeconds;
@@ -108,7 +116,7 @@ void WholeBossNightHeadless(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
     state.SetLabel(last.ended ? "the night ended" : "the night did not end within 900 s");
 }
-BENCHMARK(WholeBossNightHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeBossNightHeadless)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace nk

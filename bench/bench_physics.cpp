@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "engine/Core.h"
@@ -100,7 +101,23 @@ struct Night {
     }
 };
 
-// One physics step of a night: range(0) walkers, 40 buildings, 30 projectiles, all moving.
+// Wall time of one call. Other work on a loaded machine can stop a step part way; the figures
+// below are medians of many steps, or a step's time on its own thread's clock.
+template <typename F>
+double WallSeconds(F&& run) {
+    auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One physics step of a night: range(0) walkers, 40 buildings, 30 projectiles, all moving. Each
+// iteration is 101 steps; step_us is the median step.
 void PhysicsStepNight(benchmark::State& state) {
     Night night(static_cast<int>(state.range(0)), 40, 30);
     auto& physics = Physics2D::Current();
@@ -108,20 +125,27 @@ void PhysicsStepNight(benchmark::State& state) {
         night.Move();
         physics.Step();
     }
-    // Only the step is timed, on the wall clock: pausing the benchmark's own timers costs more
-    // than a step.
+    constexpr int kSteps = 101;
+    std::vector<double> steps(kSteps);
+    double medians = 0;
     for (auto _ : state) {
-        night.Move();
-        auto start = std::chrono::steady_clock::now();
-        physics.Step();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        double total = 0;
+        for (double& t : steps) {
+            night.Move();
+            t = WallSeconds([&] { physics.Step(); });
+            total += t;
+        }
+        std::nth_element(steps.begin(), steps.begin() + kSteps / 2, steps.end());
+        medians += steps[kSteps / 2];
+        state.SetIterationTime(total);
     }
+    state.counters["step_us"] = benchmark::Counter(medians * 1e6, benchmark::Counter::kAvgIterations);
     state.SetLabel(Str(physics.ColliderCount(), " colliders, ", physics.ContactCount(), " contacts"));
 }
 BENCHMARK(PhysicsStepNight)->Arg(15)->Arg(100)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // range(0) colliders appear on the survivors' spawn at once and walk apart for two seconds; the
-// time is the slowest of those steps.
+// time is the slowest of those steps, on the thread's clock.
 void PhysicsSpreadFromOneSpot(benchmark::State& state) {
     Night night(0, 40, 0);
     auto& physics = Physics2D::Current();
@@ -138,9 +162,9 @@ void PhysicsSpreadFromOneSpot(benchmark::State& state) {
         double worst = 0;
         for (int step = 0; step < 100; ++step) {
             if (step > 0) night.Move();
-            auto start = std::chrono::steady_clock::now();
+            double start = ThreadSeconds();
             physics.Step();
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            double seconds = ThreadSeconds() - start;
             worst = std::max(worst, seconds);
             allSteps += seconds;
         }

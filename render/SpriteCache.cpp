@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/Resources.h"
+#include "render/SpriteGlyphs.h"
 
 namespace nk {
 
@@ -51,47 +50,21 @@ const SpriteCache::Picture& SpriteCache::Image(const std::string& name) {
     return _images.emplace(name, picture).first->second;
 }
 
-std::map<std::string, std::string> SpriteCache::LoadGlyphTable() {
-    std::map<std::string, std::string> table;
-    try {
-        if (!Resources::TextExists(kGlyphTable)) return table;
-        auto json = nlohmann::json::parse(Resources::LoadText(kGlyphTable));
-        for (const auto& [name, glyph] : json.at("glyphs").items())
-            if (glyph.is_string() && !glyph.get<std::string>().empty()) table[name] = glyph.get<std::string>();
-    } catch (const std::exception& e) {
-        SDL_Log("the sprite pictures table %s is not read: %s", kGlyphTable, e.what());
-        table.clear();
-    }
-    return table;
-}
-
-std::string SpriteCache::GlyphFor(const std::map<std::string, std::string>& table, const std::string& name) {
-    std::string key = name;
-    while (!key.empty()) {
-        auto it = table.find(key);
-        if (it != table.end()) return it->second;
-        const size_t cut = key.rfind('_');
-        if (cut == std::string::npos || cut == 0) break;
-        key.resize(cut);
-    }
-    return {};
-}
-
 const SpriteCache::Picture& SpriteCache::Glyph(const std::string& name) {
     auto it = _glyphs.find(name);
     if (it != _glyphs.end()) return it->second;
     if (!_glyphsLoaded) {
         _glyphsLoaded = true;
-        _glyphTable = LoadGlyphTable();
+        _glyphTable = SpriteGlyphs::LoadTable();
         if (!_glyphTable.empty()) {
             _ttfStarted = TTF_Init() == 0;
             // Colour emoji come as bitmaps of one size; SDL_ttf scales nothing, the drawing does.
-            if (_ttfStarted) _emoji = TTF_OpenFont(kEmojiFont, 109);
-            if (!_emoji) SDL_Log("no emoji pictures: cannot open %s: %s", kEmojiFont, TTF_GetError());
+            if (_ttfStarted) _emoji = TTF_OpenFont(SpriteGlyphs::kEmojiFont, 109);
+            if (!_emoji) SDL_Log("no emoji pictures: cannot open %s: %s", SpriteGlyphs::kEmojiFont, TTF_GetError());
         }
     }
     Picture picture;
-    const std::string glyph = _emoji ? GlyphFor(_glyphTable, name) : std::string();
+    const std::string glyph = _emoji ? SpriteGlyphs::GlyphFor(_glyphTable, name) : std::string();
     if (!glyph.empty()) {
         auto cached = _glyphTextures.find(glyph);
         if (cached == _glyphTextures.end()) {

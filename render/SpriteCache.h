@@ -24,19 +24,11 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-    static constexpr const char* kGlyphTable = "data/SpriteGlyphs.json";
-
     // The picture of a sprite name, or an empty picture when there is no file for it.
     const Picture& Image(const std::string& name);
-    // The emoji picture of a sprite name, or an empty picture when the table names none (or the
-    // emoji font is not installed).
+    // The emoji picture of a sprite name (SpriteGlyphs), or an empty picture when the table names
+    // none (or the emoji font is not installed).
     const Picture& Glyph(const std::string& name);
-    // The table's glyph for a name: the name itself, else the name less its trailing "_part"s
-    // ("building_turret_3" takes "building_turret"'s); empty when none.
-    static std::string GlyphFor(const std::map<std::string, std::string>& table, const std::string& name);
-    // Reads the table; an unreadable one is logged and gives no glyphs.
-    static std::map<std::string, std::string> LoadGlyphTable();
     // A rounded rectangle of that pixel size, corner radius and colour. The colour is baked in:
     // SDL's software blitter is far quicker without a colour modulation.
     const Picture& Rounded(int width, int height, int radius, SDL_Color color);

@@ -25,13 +25,7 @@ double Wave(SynthWave wave, double phase, uint32_t& noise) {
     return 0;
 }
 
-}  // namespace
-
-std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double length,
-                                                   const std::vector<SynthNote>& notes, int sampleRate) {
-    if (length <= 0 || sampleRate <= 0)
-        throw std::invalid_argument("synthesized clip needs a length and a sample rate");
-    size_t count = static_cast<size_t>(std::llround(length * sampleRate));
+std::vector<int16_t> Mix(const std::vector<SynthNote>& notes, size_t count, int sampleRate) {
     std::vector<double> mix(count, 0.0);
     uint32_t noise = 12345;
     for (const auto& note : notes) {
@@ -50,7 +44,19 @@ std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double leng
     std::vector<int16_t> samples(count);
     for (size_t i = 0; i < count; ++i)
         samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i], -1.0, 1.0) * 32767.0));
-    return std::make_shared<AudioClip>(std::move(name), sampleRate, std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> ToneSynth::Render(std::string name, double length,
+                                                   const std::vector<SynthNote>& notes, int sampleRate) {
+    if (!(length > 0) || !std::isfinite(length) || sampleRate <= 0)
+        throw std::invalid_argument("synthesized clip needs a length and a sample rate");
+    size_t count = static_cast<size_t>(std::llround(length * sampleRate));
+    if (count == 0) throw std::invalid_argument("synthesized clip is shorter than one sample");
+    return std::make_shared<AudioClip>(std::move(name), sampleRate, count,
+                                       [notes, count, sampleRate] { return Mix(notes, count, sampleRate); });
 }
 
 double ToneSynth::NoteFrequency(int midiNote) {

@@ -14,7 +14,8 @@ public:
     static constexpr int DefaultSampleRate = 22050;
 
     // A clip of `length` seconds holding the notes mixed together; notes past the end wrap to
-    // the start, so a loop joins without a gap. The mix is clipped to the 16-bit range.
+    // the start, so a loop joins without a gap. The mix is clipped to the 16-bit range. The
+    // samples are made when first read (when first played), not here.
     static std::shared_ptr<const AudioClip> Render(std::string name, double length,
                                                    const std::vector<SynthNote>& notes,
                                                    int sampleRate = DefaultSampleRate);

@@ -92,12 +92,17 @@ struct SwitchCover {
 
 void CoverSwitches(const NavMeshBuildInput& input, const rcCompactHeightfield& chf, SwitchCover& cover) {
     std::vector<std::pair<uint32_t, uint32_t>> hits;  // (span, part)
+    const float cs = chf.cs;
+    // The cell of a coordinate, kept within -1 .. count (so never cast from out of range).
+    auto cellOf = [&](float v, float origin, int count) {
+        return static_cast<int>(std::clamp(std::floor((v - origin) / cs), -1.0f, static_cast<float>(count)));
+    };
     auto mark = [&](uint32_t which, Vector2 lo, Vector2 hi, auto&& contains) {
-        const float cs = chf.cs;
-        int x0 = std::max(0, static_cast<int>(std::floor((lo.x - chf.bmin[0]) / cs)));
-        int z0 = std::max(0, static_cast<int>(std::floor((lo.y - chf.bmin[2]) / cs)));
-        int x1 = std::min(chf.width - 1, static_cast<int>(std::floor((hi.x - chf.bmin[0]) / cs)));
-        int z1 = std::min(chf.height - 1, static_cast<int>(std::floor((hi.y - chf.bmin[2]) / cs)));
+        if (!(lo.x <= hi.x && lo.y <= hi.y)) return;  // empty, or not a number
+        int x0 = std::max(0, cellOf(lo.x, chf.bmin[0], chf.width));
+        int z0 = std::max(0, cellOf(lo.y, chf.bmin[2], chf.height));
+        int x1 = std::min(chf.width - 1, cellOf(hi.x, chf.bmin[0], chf.width));
+        int z1 = std::min(chf.height - 1, cellOf(hi.y, chf.bmin[2], chf.height));
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) {
                 Vector2 centre{chf.bmin[0] + (static_cast<float>(x) + 0.5f) * cs,
@@ -483,6 +488,8 @@ std::optional<NavMeshData::Location> NavMeshData::FindNearest(Vector2 point, flo
 }
 
 std::optional<NavMeshData::Location> NavMeshData::FindWayOut(Vector2 point, float searchRadius) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(searchRadius))
+        return std::nullopt;
     dtQueryFilter any;
     any.setIncludeFlags(kWalkFlag);
     any.setExcludeFlags(0);

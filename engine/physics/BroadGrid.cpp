@@ -58,8 +58,8 @@ void BroadGrid::Grow() {
     }
 }
 
-BroadGrid::Cell& BroadGrid::FindOrAdd(int32_t x, int32_t y) {
-    if (int32_t index = Find(x, y); index >= 0) return _cells[static_cast<size_t>(index)];
+uint32_t BroadGrid::FindOrAdd(int32_t x, int32_t y) {
+    if (int32_t index = Find(x, y); index >= 0) return static_cast<uint32_t>(index);
     if ((_used + 1) * 2 > _table.size()) Grow();
     if (_used == _cells.size()) _cells.emplace_back();
     Cell& cell = _cells[_used];
@@ -68,46 +68,57 @@ BroadGrid::Cell& BroadGrid::FindOrAdd(int32_t x, int32_t y) {
     size_t mask = _table.size() - 1;
     size_t i = Hash(x, y) & mask;
     while (_table[i] >= 0) i = (i + 1) & mask;
-    _table[i] = static_cast<int32_t>(_used++);
-    if (_used == 1) {
+    _table[i] = static_cast<int32_t>(_used);
+    if (_used == 0) {
         _extent = {x, y, x, y};
     } else {
         _extent = {std::min(_extent.x0, x), std::min(_extent.y0, y), std::max(_extent.x1, x),
                    std::max(_extent.y1, y)};
     }
-    return cell;
+    return static_cast<uint32_t>(_used++);
 }
 
-void BroadGrid::Insert(uint32_t item, const Span& span) {
+void BroadGrid::Insert(uint32_t item, Placement& placement) {
+    const Span& span = placement.span;
+    int64_t count = (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1);
+    placement.known = count <= Placement::kKnown ? static_cast<uint32_t>(count) : 0;
+    uint32_t i = 0;
     for (int32_t y = span.y0; y <= span.y1; ++y)
         for (int32_t x = span.x0; x <= span.x1; ++x) {
-            FindOrAdd(x, y).items.push_back(item);
+            uint32_t cell = FindOrAdd(x, y);
+            _cells[cell].items.push_back(item);
             ++_entries;
+            if (placement.known > 0) placement.cells[i++] = cell;
         }
 }
 
-void BroadGrid::Remove(uint32_t item, const Span& span) {
-    for (int32_t y = span.y0; y <= span.y1; ++y)
-        for (int32_t x = span.x0; x <= span.x1; ++x) {
-            int32_t index = Find(x, y);
-            if (index < 0) continue;
-            auto& items = _cells[static_cast<size_t>(index)].items;
-            auto it = std::find(items.begin(), items.end(), item);
-            if (it == items.end()) continue;
-            *it = items.back();
-            items.pop_back();
-            --_entries;
-        }
+std::vector<uint32_t>* BroadGrid::ItemsAt(const Placement& placement, uint32_t i, int32_t x, int32_t y) {
+    if (placement.known > 0) return &_cells[placement.cells[i]].items;
+    int32_t index = Find(x, y);
+    return index < 0 ? nullptr : &_cells[static_cast<size_t>(index)].items;
 }
 
-void BroadGrid::Rename(uint32_t from, uint32_t to, const Span& span) {
+template <typename F>
+void BroadGrid::ForEachOwnCell(const Placement& placement, F&& visit) {
+    const Span& span = placement.span;
+    uint32_t i = 0;
     for (int32_t y = span.y0; y <= span.y1; ++y)
-        for (int32_t x = span.x0; x <= span.x1; ++x) {
-            int32_t index = Find(x, y);
-            if (index < 0) continue;
-            auto& items = _cells[static_cast<size_t>(index)].items;
-            std::replace(items.begin(), items.end(), from, to);
-        }
+        for (int32_t x = span.x0; x <= span.x1; ++x)
+            if (auto* items = ItemsAt(placement, i++, x, y)) visit(*items);
+}
+
+void BroadGrid::Remove(uint32_t item, const Placement& placement) {
+    ForEachOwnCell(placement, [&](std::vector<uint32_t>& items) {
+        auto it = std::find(items.begin(), items.end(), item);
+        if (it == items.end()) return;
+        *it = items.back();
+        items.pop_back();
+        --_entries;
+    });
+}
+
+void BroadGrid::Rename(uint32_t from, uint32_t to, const Placement& placement) {
+    ForEachOwnCell(placement, [&](std::vector<uint32_t>& items) { std::replace(items.begin(), items.end(), from, to); });
 }
 
 void BroadGrid::Clear() {

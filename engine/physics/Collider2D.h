@@ -62,10 +62,14 @@ private:
     bool _shapeStale = false;                 // waiting in the world's list of changed shapes
     bool _placed = false;                     // in the grid (or aside)
     bool _aside = false;                      // too large or too far out for the grid
-    BroadGrid::Span _span;
+    BroadGrid::Placement _placement;
     uint32_t _slot = 0;        // in the world's collider list
     int64_t _movedSlot = -1;   // in the world's list of colliders moved since the last step
-    std::vector<uint32_t> _contactIds;
+    struct ContactLink {
+        uint32_t contact;    // in the world's contact pool
+        uint32_t otherSlot;  // the other side's slot, kept as slots move
+    };
+    std::vector<ContactLink> _links;
 };
 
 }  // namespace nk

@@ -98,24 +98,28 @@ void Physics2D::Unregister(Collider2D* collider) {
         _colliders[slot] = last;
         _proxies[slot] = _proxies[lastSlot];
         last->_slot = slot;
-        if (last->_placed && !last->_aside) _grid.Rename(lastSlot, slot, last->_span);
-        for (uint32_t id : last->_contactIds) {
-            Contact& c = _contacts[id];
-            (c.a == last ? c.slotA : c.slotB) = slot;
+        if (last->_placed && !last->_aside) _grid.Rename(lastSlot, slot, last->_placement);
+        for (const auto& link : last->_links) {
+            const Contact& c = _contacts[link.contact];
+            if (c.a == last) {
+                c.b->_links[c.atB].otherSlot = slot;
+            } else {
+                c.a->_links[c.atA].otherSlot = slot;
+            }
         }
     }
     _colliders.pop_back();
     _proxies.pop_back();
-    if (collider->_contactIds.empty()) return;
+    if (collider->_links.empty()) return;
 
     // Every contact goes before any is told, so a handler sees the world without this collider.
     ScratchScope scope(*this);
     auto& ended = scope.Lists().ended;
-    for (uint32_t id : collider->_contactIds) {
-        const Contact& c = _contacts[id];
+    for (const auto& link : collider->_links) {
+        const Contact& c = _contacts[link.contact];
         ended.push_back({c.a->_serial, c.b->_serial, c.a, c.b, c.aTold, c.bTold});
     }
-    while (!collider->_contactIds.empty()) RemoveContact(collider->_contactIds.back());
+    while (!collider->_links.empty()) RemoveContact(collider->_links.back().contact);
     std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
     for (const Pair& pair : ended) {
         if (pair.aTold) Tell(*pair.a, *pair.b, false);
@@ -156,7 +160,7 @@ void Physics2D::Refresh() {
     if (_grid.CellCount() > 4096 && _grid.CellCount() > 8 * _grid.EntryCount()) {
         _grid.Clear();
         for (Collider2D* c : _colliders)
-            if (c->_placed && !c->_aside) _grid.Insert(c->_slot, c->_span);
+            if (c->_placed && !c->_aside) _grid.Insert(c->_slot, c->_placement);
     }
 }
 
@@ -164,14 +168,14 @@ void Physics2D::Place(Collider2D* collider) {
     BroadGrid::Span span;
     bool inGrid = BroadGrid::SpanOf(collider->_shape.Bounds(), span);
     if (collider->_placed) {
-        if (inGrid && !collider->_aside && span == collider->_span) return;
+        if (inGrid && !collider->_aside && span == collider->_placement.span) return;
         Unplace(collider);
     }
     collider->_placed = true;
     collider->_aside = !inGrid;
     if (inGrid) {
-        collider->_span = span;
-        _grid.Insert(collider->_slot, span);
+        collider->_placement.span = span;
+        _grid.Insert(collider->_slot, collider->_placement);
     } else {
         _aside.push_back(collider);
     }
@@ -183,7 +187,7 @@ void Physics2D::Unplace(Collider2D* collider) {
     if (collider->_aside) {
         std::erase(_aside, collider);
     } else {
-        _grid.Remove(collider->_slot, collider->_span);
+        _grid.Remove(collider->_slot, collider->_placement);
     }
 }
 
@@ -200,16 +204,6 @@ void Physics2D::UnmarkMoved(Collider2D* collider) {
     last->_movedSlot = collider->_movedSlot;
     _moved.pop_back();
     collider->_movedSlot = -1;
-}
-
-template <typename F>
-void Physics2D::ForEachNear(const Collider2D& collider, F&& visit) {
-    if (collider._aside) {
-        for (uint32_t slot = 0; slot < _proxies.size(); ++slot) visit(slot);
-        return;
-    }
-    _grid.ForEachIn(collider._span, visit);
-    for (Collider2D* c : _aside) visit(c->_slot);
 }
 
 // ---- contacts ----
@@ -257,10 +251,9 @@ uint32_t Physics2D::AddContact(Collider2D* a, Collider2D* b) {
         _freeContacts.pop_back();
     }
     Contact& c = _contacts[id];
-    c = Contact{a, b, false, false, static_cast<uint32_t>(a->_contactIds.size()),
-                static_cast<uint32_t>(b->_contactIds.size()), a->_slot, b->_slot};
-    a->_contactIds.push_back(id);
-    b->_contactIds.push_back(id);
+    c = Contact{a, b, false, false, static_cast<uint32_t>(a->_links.size()), static_cast<uint32_t>(b->_links.size())};
+    a->_links.push_back({id, b->_slot});
+    b->_links.push_back({id, a->_slot});
     size_t mask = _table.size() - 1;
     size_t i = PairHash(a, b) & mask;
     while (_table[i] >= 0) i = (i + 1) & mask;
@@ -287,9 +280,10 @@ void Physics2D::RemoveContact(uint32_t id) {
 
     // Out of both sides' lists: the last entry takes the gap.
     auto drop = [this](Collider2D* side, uint32_t at) {
-        uint32_t moved = side->_contactIds.back();
-        side->_contactIds[at] = moved;
-        side->_contactIds.pop_back();
+        auto link = side->_links.back();
+        side->_links[at] = link;
+        side->_links.pop_back();
+        uint32_t moved = link.contact;
         Contact& m = _contacts[moved];
         if (m.a == side) {
             m.atA = at;
@@ -350,28 +344,42 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
         Collider2D* b = a == moved ? other : moved;
         return Pair{a->_serial, b->_serial, a, b};
     };
-    for (uint32_t id : moved->_contactIds) {
-        const Contact& c = _contacts[id];
-        _proxies[c.slotA == slot ? c.slotB : c.slotA].touching = pass;
-    }
+    for (const auto& link : moved->_links) _proxies[link.otherSlot].touching = pass;
     self.visit = pass;
     const Vector2 lo = self.lo, hi = self.hi;
     const Transform& transform = *self.transform;
-    ForEachNear(*moved, [&](uint32_t other) {
-        Proxy& p = _proxies[other];
-        // Most neighbours fail here: one branch for all of it, as these are hard to predict.
-        bool fresh = p.visit != pass;
-        p.visit = pass;
-        bool near = (p.judged != judged) & (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y);
-        if (!(fresh & near)) return;  // seen, judged with it (both moved), or too far
+    Proxy* const proxies = _proxies.data();
+    // Only a neighbour whose bounds meet ours is looked at further.
+    auto meet = [&](Proxy& p) {
         Collider2D* c = p.collider;
         if (!moved->_shape.Overlaps(c->_shape) || Related(transform, *p.transform)) return;
         p.overlap = pass;
         if (p.touching != pass) lists.began.push_back(pairOf(c));
-    });
-    for (uint32_t id : moved->_contactIds) {
-        const Contact& c = _contacts[id];
-        const Proxy& p = _proxies[c.slotA == slot ? c.slotB : c.slotA];
+    };
+    auto judgeAll = [&](const uint32_t* first, const uint32_t* last) {
+        for (const uint32_t* it = first; it != last; ++it) {
+            Proxy& p = proxies[*it];
+            // Most neighbours fail here: one branch for all of it, as these are hard to predict.
+            bool fresh = p.visit != pass;  // not met in another cell
+            p.visit = pass;
+            bool near = (p.judged != judged) & (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y);
+            if (fresh & near) meet(p);  // (judged: moved too, and this pair was judged with it)
+        }
+    };
+    if (moved->_aside) {
+        for (size_t other = 0; other < _proxies.size(); ++other) {
+            Proxy& p = proxies[other];
+            if (p.visit != pass && p.judged != judged) meet(p);
+            p.visit = pass;
+        }
+    } else {
+        _grid.ForEachCell(moved->_placement, [&](const std::vector<uint32_t>& items) {
+            judgeAll(items.data(), items.data() + items.size());
+        });
+        for (Collider2D* c : _aside) judgeAll(&c->_slot, &c->_slot + 1);
+    }
+    for (const auto& link : moved->_links) {
+        const Proxy& p = _proxies[link.otherSlot];
         if (p.judged != judged && p.overlap != pass) lists.ended.push_back(pairOf(p.collider));
     }
 }
@@ -425,9 +433,9 @@ bool Physics2D::AreTouching(const Collider2D& a, const Collider2D& b) const {
 std::vector<Collider2D*> Physics2D::Touching(const Collider2D& collider) const {
     std::vector<Collider2D*> out;
     if (!collider._simulated) return out;
-    out.reserve(collider._contactIds.size());
-    for (uint32_t id : collider._contactIds) {
-        const Contact& c = _contacts[id];
+    out.reserve(collider._links.size());
+    for (const auto& link : collider._links) {
+        const Contact& c = _contacts[link.contact];
         out.push_back(c.a == &collider ? c.b : c.a);
     }
     std::sort(out.begin(), out.end(),

@@ -80,8 +80,7 @@ private:
         Collider2D* b;
         bool aTold = false;
         bool bTold = false;
-        uint32_t atA = 0, atB = 0;      // places in a's and b's contact lists
-        uint32_t slotA = 0, slotB = 0;  // a's and b's slots, kept as slots move
+        uint32_t atA = 0, atB = 0;  // places in a's and b's lists of links
     };
     // A pair to tell, (earlier-created, later-created), with the creation order at hand for sorting.
     struct Pair {
@@ -95,9 +94,9 @@ private:
         std::vector<Pair> began, ended;
     };
     class ScratchScope;
-    // What a step reads of every collider near a moved one, packed together by slot.
+    // What a step reads and marks of a collider near a moved one, packed together by slot.
     struct Proxy {
-        Vector2 lo, hi;                                         // the shape's bounds
+        Vector2 lo, hi;                                             // the shape's bounds
         uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;  // marks of one pass
         const Transform* transform = nullptr;
         Collider2D* collider = nullptr;
@@ -116,8 +115,6 @@ private:
     void UnmarkMoved(Collider2D* collider);
     // Judges every pair of a moved collider whose partner was not judged yet this step.
     void Judge(Collider2D* moved, Scratch& lists);
-    template <typename F>
-    void ForEachNear(const Collider2D& collider, F&& visit);
     // Marks are unique per pass; room for `count` more, clearing every mark when they run out.
     void ReserveMarks(uint32_t count);
 

@@ -86,7 +86,8 @@ void BootGame(Engine& engine) {
     }
     std::shared_ptr<Container> container = EntryPointGame::Install(engine, std::move(options));
     engine.Own(container);
-    // Logged once the save is loaded and the language chosen: before, neither is known.
+    // Logged once the save is loaded; on a first start the loading scene chooses the language
+    // next and logs that choice on a line of its own.
     Log::Info(StartLine(engine));
     DriverHooks::SetSaveDocument(SaveDocumentOnDisk);
     engine.LoadSceneImmediate(kLoadingScene);

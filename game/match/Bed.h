@@ -32,6 +32,7 @@ public:
     Event<Survivalist&> TookBed;
     bool IsBusy = false;
 
+    using BuildingBase::Run;  // the building kinds' start stays visible beside the room's
     void Run(nk::Room& room);
 
     void Wreck() override;

@@ -499,6 +499,10 @@ void Boss::DeactivateSkillDelay(int timeDeactivate) {
 
 // ---- states
 
+bool Boss::IsCurrentStateType(const std::type_info& type) const {
+    return _currentState && typeid(*_currentState) == type;
+}
+
 IStateBoss* Boss::FindState(std::type_index type) const {
     for (const auto& slot : _states)
         if (slot.type == type) return slot.state.get();

@@ -176,7 +176,7 @@ public:
     IStateBoss* CurrentState() const { return _currentState; }
     template <typename T>
     bool IsInState() const {
-        return _currentState && typeid(*_currentState) == typeid(T);
+        return IsCurrentStateType(typeid(T));
     }
     template <typename T>
     T* GetState() const {
@@ -261,6 +261,7 @@ private:
     void InitStates();
     void EnterStateByKey(std::type_index type, Bed* payload);
     IStateBoss* FindState(std::type_index type) const;
+    bool IsCurrentStateType(const std::type_info& type) const;
     void EnterFirstState();
     void SetNavSpeed(float speed);
     void RestoreNavSpeed();

@@ -45,6 +45,7 @@ public:
     // Shut: from the room's first sleeper until the wreck.
     bool Closed = false;
 
+    using BuildingBase::Run;  // the building kinds' start stays visible beside the room's
     void Run(nk::Room& room);
 
     void Remove() override;

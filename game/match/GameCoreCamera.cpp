@@ -89,6 +89,7 @@ void GameCoreCamera::Start() {
 void GameCoreCamera::OnDestroy() {
     _subFollowCharacter.Dispose();
     _subMineOnBed.Dispose();
+    _subBossKilled.Dispose();
 }
 
 Vector3 GameCoreCamera::FollowStep(Vector3 p, Vector3 q, float posZ, float dtSeconds) {
@@ -112,6 +113,11 @@ void GameCoreCamera::RunFollowBoss(Boss& boss) {
     _posZ = transform().Position().z;
     _boss = &boss;
     StartFollow();
+    // as long as the boss lives
+    Ref<GameCoreCamera> self(this);
+    _subBossKilled = boss.Killed.Subscribe([self](const bool& killed) {
+        if (killed && self) self->StopFollow();
+    });
 }
 
 void GameCoreCamera::SetPosition(Vector3 pos) {

@@ -78,6 +78,7 @@ private:
     float _posZ = 0;
     Subscription _subFollowCharacter;
     Subscription _subMineOnBed;
+    Subscription _subBossKilled;
     Sequence _seqSizeCamera;
 };
 

@@ -431,8 +431,8 @@ void GameCoreService::BeginNight() {
     _mineBoss.Reset();
     _mineSurvivalist.Reset();
     _joystick.Reset();
-    _bossEntered = false;
     _nightRunning = true;
+    ++_nightCount;
     if (NightRecord* record = NightRecord::Active()) record->BeginNight();
 }
 
@@ -454,11 +454,13 @@ void GameCoreService::StopGameCore() {
     _nightRunning = false;
 }
 
-void GameCoreService::LoadCloudStaticData() {
+void GameCoreService::LoadCloudStaticData(std::function<void()> then) {
     GameObject* panel = _uiFactoryService->CreateLoadingBalancePanel();
     Ref<GameObject> ref(panel);
-    _cloudBalanceService->LoadData([ref] {
+    // The rest of the start waits for the tables; a night stopped meanwhile goes no further.
+    _cloudBalanceService->LoadData([this, ref, then = std::move(then), night = _nightCount] {
         if (ref && !ref->IsDestroyPending()) Destroy(ref.Get());
+        if (_nightRunning && night == _nightCount) then();
     });
 }
 
@@ -695,7 +697,6 @@ void GameCoreService::OnBossEntry(int durationNightSecond) {
                                     {"cards", _statsService->GetCountBossCards(typeBoss) - cardsBefore}});
     _statsService->AddToPlayedChild(typeBoss);
     InstMineBoss(typeBoss);
-    _bossEntered = true;
     _bossFactory->RegisterMineBoss(*_mineBoss);
     _bossFactory->RunInstBosses();
     for (TypeBoss boss : _preGameCoreService->LevelGameUserData()->LastGeneratedBosses)
@@ -749,7 +750,10 @@ void GameCoreService::LoseLevelBoss() {
 
 void GameCoreService::StartSurvivalistGameCore(SurvivalistType mineType) {
     CommonStart();
-    LoadCloudStaticData();
+    LoadCloudStaticData([this, mineType] { StartSurvivalistGameCoreLoaded(mineType); });
+}
+
+void GameCoreService::StartSurvivalistGameCoreLoaded(SurvivalistType mineType) {
     NightRecord::Event("night_started", {{"night", 1},
                                          {"side", SideName(TypeCharacter::Survivalist)},
                                          {"scene", SceneName()},
@@ -793,7 +797,10 @@ void GameCoreService::StartSurvivalistGameCore(SurvivalistType mineType) {
 
 void GameCoreService::StartBossGameCore(TypeBoss typeBoss) {
     CommonStart();
-    LoadCloudStaticData();
+    LoadCloudStaticData([this, typeBoss] { StartBossGameCoreLoaded(typeBoss); });
+}
+
+void GameCoreService::StartBossGameCoreLoaded(TypeBoss typeBoss) {
     NightRecord::Event("night_started", {{"night", BossSideNight},
                                          {"side", SideName(TypeCharacter::Boss)},
                                          {"scene", SceneName()},

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,7 +121,10 @@ private:
     void OnAllBossesKilled();
     void OnUnlodedCurrentScene();
     void CommonStart();
-    void LoadCloudStaticData();
+    // Downloads the balance tables behind a loading panel, then goes on with the start.
+    void LoadCloudStaticData(std::function<void()> then);
+    void StartSurvivalistGameCoreLoaded(SurvivalistType mineType);
+    void StartBossGameCoreLoaded(TypeBoss typeBoss);
     SpawnerBoss* GetSpawnerBoss();
 
     void OnBossEntry(int durationNightSecond);
@@ -174,8 +178,7 @@ private:
     Subscription _subCountAlive;
     Subscription _subSceneUnloaded;
     bool _nightRunning = false;
-    // The boss side's player boss entered: the fee is paid and the side reads Survivalist.
-    bool _bossEntered = false;
+    int _nightCount = 0;  // nights begun in the run: a late callback knows its own night
 };
 
 }  // namespace nk

@@ -7,8 +7,6 @@
 
 namespace nk {
 
-NightAnswers::NightAnswers(Engine& engine) : _engine(engine) {}
-
 void NightAnswers::Ask(Component& window, std::function<void(NightAnswer)> answer, double delaySeconds) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return;

@@ -23,7 +23,7 @@ enum class NightAnswer { None, Accept, Decline };
 // paused night is answered too) while the window lives.
 class NightAnswers {
 public:
-    explicit NightAnswers(Engine& engine);
+    explicit NightAnswers(Engine&) {}
 
     void SetAnswer(NightAnswer answer) { _answer = answer; }
     NightAnswer Answer() const { return _answer; }
@@ -34,7 +34,6 @@ public:
     static const char* Name(NightAnswer answer);
 
 private:
-    Engine& _engine;
     NightAnswer _answer = NightAnswer::None;
 };
 

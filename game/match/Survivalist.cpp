@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneSynth.h"
@@ -346,7 +347,9 @@ void Survivalist::StartRepairDoor() {
     if (IsKilled.Value() || !IsCanRepairDoor()) return;
     _lastTimeStartRepair = NowSeconds();
     const RepairDoorData& data = _staticDataService->SurvivalistData()->RepairDoorData;
-    int ticks = static_cast<int>(std::clamp(data.DurationRepairSeconds, 0.0f, 1e6f));
+    // Whole ticks; a duration that is not a number repairs nothing.
+    const float duration = std::isnan(data.DurationRepairSeconds) ? 0.0f : data.DurationRepairSeconds;
+    int ticks = static_cast<int>(std::clamp(duration, 0.0f, 1e6f));
     float percent = data.PercentPerSecond;
     NightRecord::Event("repair_started", {{"type", TypeName(_survivalistType)}});
     StopRepairTimer();

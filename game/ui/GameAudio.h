@@ -7,7 +7,7 @@ class AudioClip;
 class AudioMixer;
 
 // The game's two mixers and its sounds. There are no sound files: the click and the two music
-// loops are synthesized once, the first time they are asked for.
+// loops are synthesized, each once, the first time it is played (a headless run never plays).
 class GameAudio {
 public:
     static constexpr const char* MixerSoundsName = "MixerSounds";

@@ -13,7 +13,6 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshRebuild.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/nav/NavigationSystem.h"
 #include "support/GameHarness.h"
 
 namespace nk {

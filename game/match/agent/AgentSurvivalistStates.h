@@ -83,8 +83,8 @@ public:
     void Exit() override {}
 
 private:
-    Ref<Survivalist> _survivalist;
-    StateMachineSurvivalistAgent& _stateMachine;
+    [[maybe_unused]] Ref<Survivalist> _survivalist;
+    [[maybe_unused]] StateMachineSurvivalistAgent& _stateMachine;
 };
 
 }  // namespace nk

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/di/Container.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/ui/Input.h"
 #include "game/data/BuildingDataBase.h"
 #include "game/data/BuildingUpgradeData.h"
@@ -67,6 +68,13 @@ void BuildingBase::Run(Survivalist* survivalist, FloorTileRoom* floorTile) {
     _floorTile = floorTile;
     if (floorTile) floorTile->IsAvailableBuild = false;
     if (survivalist) SubscribeChangedCurrency(*survivalist);
+    AskNavMeshUpdate();
+}
+
+void BuildingBase::AskNavMeshUpdate() {
+    // A building that carries an obstacle closes its tile: its coming and going shows from the
+    // next update.
+    if (_gameCoreService && gameObject().GetComponent<NavMeshObstacle>()) _gameCoreService->UpdateNavMesh();
 }
 
 void BuildingBase::SetSurvivalist(Survivalist* survivalist) {
@@ -82,6 +90,7 @@ void BuildingBase::Remove() {
     if (FloorTileRoom* tile = _floorTile.Get()) tile->IsAvailableBuild = true;
     Removed.Raise();
     if (!gameObject().IsDestroyPending()) Destroy(&gameObject());
+    AskNavMeshUpdate();
 }
 
 void BuildingBase::Wreck() {
@@ -89,6 +98,7 @@ void BuildingBase::Wreck() {
     _isWrecked = true;
     Wrecked.Raise();
     if (!gameObject().IsDestroyPending()) Destroy(&gameObject());
+    AskNavMeshUpdate();
 }
 
 std::shared_ptr<BuildingUpgradeData> BuildingBase::GetNextUpgradeData() {

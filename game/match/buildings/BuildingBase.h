@@ -108,6 +108,8 @@ protected:
     // The kind's own wreck may bypass the once-only base one (the door); it still marks the flag.
     void MarkWrecked() { _isWrecked = true; }
     void UpdateAvailableUpgrade();
+    // Asks for the navigation update when the building carries an obstacle.
+    void AskNavMeshUpdate();
 
     std::shared_ptr<IStaticDataService> _staticDataService;
     std::shared_ptr<IUIFactoryService> _uiFactoryService;

@@ -1,6 +1,7 @@
 #include "game/match/buildings/TurretProjectile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -72,7 +73,8 @@ void TurretProjectile::OnTriggerEnter2D(Collider2D& other) {
     Boss* boss = other.gameObject().GetComponent<Boss>();
     if (!boss) return;
     Survivalist* owner = _survivalist.Get();
-    if (owner && owner->IsVampire()) owner->IncHpDoor(static_cast<int>(std::clamp(_countDamage, -1e9f, 1e9f)));
+    if (owner && owner->IsVampire() && !std::isnan(_countDamage))
+        owner->IncHpDoor(static_cast<int>(std::clamp(_countDamage, -1e9f, 1e9f)));
     if (RandomExtensions::ChanceBool(_chanceFire)) {
         Ref<Boss> burning(boss);
         Engine::Current().NextFrame(*boss, [burning] {

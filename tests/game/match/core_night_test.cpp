@@ -40,6 +40,7 @@ class CoreNight : public ::testing::Test {
 protected:
     explicit CoreNight(uint64_t seed = 1) : app({}, seed) {
         app.GetEngine().Local<NightRecord>().OpenInMemory();
+        app.Harness().LoadScene("Menu");
         app.Harness().Advance(1);  // the title screen is up
     }
 

@@ -14,6 +14,8 @@
 #include "game/frame/Joystick.h"
 #include "game/match/Bed.h"
 #include "game/match/Door.h"
+#include "game/match/IGameFactoryService.h"
+#include "game/match/SurvivalistCompanions.h"
 #include "game/match/NightRecord.h"
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
@@ -132,6 +134,23 @@ TEST(SurvSurvivalist, SetPositionPutsTheCharacterAtZeroDepthOnTheMesh) {
     world.Frames(2);
     EXPECT_TRUE(player._navMeshAgent->IsOnNavMesh());
     EXPECT_TRUE(player._navMeshAgent->Enabled());
+}
+
+TEST(SurvSurvivalist, TheFirstNightsArrowPointsAtBedFourAndGoesOnceThePlayerLiesDown) {
+    SurvWorld world;
+    Survivalist& player = world.CreateMine();
+    ArrowSurvivalistRoom* arrow = world.Resolve<IGameFactoryService>()->CreateArrowRoomSurvivalist(player);
+    ASSERT_NE(arrow, nullptr);
+    Ref<GameObject> object(arrow->gameObject());
+    world.Frames(2);
+    // Its up direction faces the bed.
+    Vector2 toBed = Pos(world.BedOf(4)) - Pos(*arrow);
+    float radians = arrow->transform().Rotation() * 3.14159265f / 180.0f;
+    Vector2 up{-std::sin(radians), std::cos(radians)};
+    EXPECT_GT(Vector2::Dot(up, toBed * (1.0f / toBed.Length())), 0.99f);
+    world.PutOnBed(player, 4);
+    world.Frames(1);
+    EXPECT_FALSE(object) << "gone once the player lies down";
 }
 
 // ---- wallet

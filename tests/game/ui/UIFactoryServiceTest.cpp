@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/match/Door.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,7 +151,10 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
         {"CreateFlyingGiftArea", UIFactoryService::FlyingGiftAreaPath, layer(2), false,
          [](F& f, T&) { f.CreateFlyingGiftArea(); }},
         {"CreateShowDoorRecoveryWindow", UIFactoryService::RecoveryDoorWindowPath, layer(3), true,
-         [](F& f, T&) { f.CreateShowDoorRecoveryWindow(Token<Door>()); }},
+         [](F& f, T&) {
+             // The window keeps a reference to its door, so the door must be a real one.
+             f.CreateShowDoorRecoveryWindow(GameObject::Create("TestDoor")->AddComponent<Door>());
+         }},
         {"ShowNotEnoughCurrencyWindow", UIFactoryService::NotEnoughCurrencyWindowPath, root, false,
          [](F& f, T&) { f.ShowNotEnoughCurrencyWindow(TypeCurrency::Rubies, 30, 100); }},
         {"CreateTalentButton", UIFactoryService::TalentButtonPath,
