@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/match/Boss.h"
 #include "game/match/Door.h"
 
 #include <functional>
@@ -134,7 +135,7 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
                  TypeBoosterLevelBoss::Speed, [] {}, booster, 2);
          }},
         {"CreateWindowSwitchLevelBooster", UIFactoryService::PanelSwitchBoosterLevelBossPath, layer(3), true,
-         [](F& f, T&) { f.CreateWindowSwitchLevelBooster(Token<Boss>(), {}); }},
+         [](F& f, T&) { f.CreateWindowSwitchLevelBooster(GameObject::Create("TestBoss")->AddComponent<Boss>(), {}); }},
         {"CreateButtonSwitchCharacter", UIFactoryService::SwitchButtonCharacterPath,
          [&](T&) -> Transform& { return characters.transform(); }, false,
          [&](F& f, T&) { f.CreateButtonSwitchCharacter(TypeCharacter::Boss, 3, characters.transform()); }},
@@ -172,7 +173,7 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
         {"CreateDailyRewardsWindow", UIFactoryService::DailyRewardsWindowPath, root, false,
          [](F& f, T&) { EXPECT_NE(f.CreateDailyRewardsWindow(), nullptr); }},
         {"ShowReincarnationWindow", UIFactoryService::ReincarnationWindowPath, root, false,
-         [](F& f, T&) { f.ShowReincarnationWindow(Token<Boss>()); }},
+         [](F& f, T&) { f.ShowReincarnationWindow(GameObject::Create("TestBoss")->AddComponent<Boss>()); }},
         {"ShowProfileWindow", UIFactoryService::ProfileWindowPath, root, false,
          [](F& f, T&) { f.ShowProfileWindow(); }},
         {"ShowDescriptionCharacterWindow(survivalist)", UIFactoryService::DescriptionCharacterWindowPath,
