@@ -121,7 +121,7 @@ TEST_F(Nights, ANightWonByItsTimerEndsAtItsLengthPlusTenAndRaisesNoLevelBelowThe
     ASSERT_TRUE(ended);
     EXPECT_EQ((*ended)["t"], kNight1EndMs) << "exactly the night's length x 60 + 10 s";
     EXPECT_EQ((*ended)["win"], true);
-    // the Part's order: the memon, the rubies, and no level
+    // the order a win pays in: the memon, the rubies, and no level
     EXPECT_EQ((*ended)["rewards"], Json::parse(R"([{"reward":"memons","amount":2},{"reward":"rubies","amount":5}])"));
     auto window = First("below", "result_window");
     ASSERT_TRUE(window);
