@@ -54,7 +54,8 @@ struct Night {
         for (size_t k = 0; static_cast<int>(buildingSpots.size()) < buildings; ++k) {
             bool any = false;
             for (auto& room : house.rooms) {
-                if (2 * k >= room.tiles.size() || static_cast<int>(buildingSpots.size()) >= buildings) continue;
+                if (2 * k >= room.tiles.size() || static_cast<int>(buildingSpots.size()) >= buildings)
+                    continue;
                 any = true;
                 GameObject& tile = *room.tiles[2 * k];
                 auto& building = tile.AddChild("Building");
@@ -142,7 +143,13 @@ void PhysicsStepNight(benchmark::State& state) {
     state.counters["step_us"] = benchmark::Counter(medians * 1e6, benchmark::Counter::kAvgIterations);
     state.SetLabel(Str(physics.ColliderCount(), " colliders, ", physics.ContactCount(), " contacts"));
 }
-BENCHMARK(PhysicsStepNight)->Arg(15)->Arg(100)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepNight)
+    ->Arg(15)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // range(0) colliders appear on the survivors' spawn at once and walk apart for two seconds; the
 // time is the slowest of those steps, on the thread's clock.
@@ -150,7 +157,7 @@ void PhysicsSpreadFromOneSpot(benchmark::State& state) {
     Night night(0, 40, 0);
     auto& physics = Physics2D::Current();
     const int count = static_cast<int>(state.range(0));
-    double allSteps = 0;
+    double allSteps = 0, appearing = 0, spreading = 0, worstSpreading = 0;
     for (auto _ : state) {
         night.movers.clear();
         std::vector<GameObject*> made;
@@ -165,14 +172,25 @@ void PhysicsSpreadFromOneSpot(benchmark::State& state) {
             double start = ThreadSeconds();
             physics.Step();
             double seconds = ThreadSeconds() - start;
+            if (step == 0) {
+                appearing += seconds;
+            } else {
+                worstSpreading = std::max(worstSpreading, seconds);
+            }
             worst = std::max(worst, seconds);
             allSteps += seconds;
         }
+        spreading += worstSpreading;
+        worstSpreading = 0;
         state.SetIterationTime(worst);
         for (auto* go : made) Destroy(go);
         night.engine.RunFrames(1);
     }
     state.counters["all_steps_ms"] = benchmark::Counter(allSteps * 1e3, benchmark::Counter::kAvgIterations);
+    // The step they appear in (every pair of them begins) and the slowest step after it.
+    state.counters["appear_ms"] = benchmark::Counter(appearing * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["spread_worst_ms"] =
+        benchmark::Counter(spreading * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PhysicsSpreadFromOneSpot)
     ->Arg(15)
@@ -194,7 +212,8 @@ void PhysicsTapQuery(benchmark::State& state) {
         hits += found.size();
         benchmark::DoNotOptimize(found);
     }
-    state.SetLabel(Str(static_cast<double>(hits) / static_cast<double>(std::max<size_t>(1, next)), " hits a tap"));
+    state.SetLabel(
+        Str(static_cast<double>(hits) / static_cast<double>(std::max<size_t>(1, next)), " hits a tap"));
 }
 BENCHMARK(PhysicsTapQuery)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,8 @@
 namespace nk {
 namespace {
 int CheckedRate(const std::string& name, int sampleRate) {
-    if (sampleRate <= 0) throw std::invalid_argument("audio clip \"" + name + "\" needs a positive sample rate");
+    if (sampleRate <= 0)
+        throw std::invalid_argument("audio clip \"" + name + "\" needs a positive sample rate");
     return sampleRate;
 }
 }  // namespace
@@ -32,8 +33,9 @@ const std::vector<int16_t>& AudioClip::Samples() const {
     std::call_once(_once, [this] {
         std::vector<int16_t> made = _render();
         if (made.size() != _sampleCount)
-            throw std::logic_error("audio clip \"" + _name + "\" was made with " + std::to_string(made.size()) +
-                                   " samples, not the " + std::to_string(_sampleCount) + " it announced");
+            throw std::logic_error("audio clip \"" + _name + "\" was made with " +
+                                   std::to_string(made.size()) + " samples, not the " +
+                                   std::to_string(_sampleCount) + " it announced");
         _samples = std::move(made);
         _render = nullptr;  // its captures are no longer needed
         _rendered = true;
@@ -45,6 +47,8 @@ double AudioClip::Length() const {
     return static_cast<double>(_sampleCount) / _sampleRate;
 }
 
-bool AudioClip::IsRendered() const { return _rendered; }
+bool AudioClip::IsRendered() const {
+    return _rendered;
+}
 
 }  // namespace nk

@@ -9,7 +9,9 @@ namespace {
 constexpr float kFarthest = 1.0e9f;
 }  // namespace
 
-bool BroadGrid::InRange(float coordinate) { return std::fabs(coordinate) < kFarthest; }
+bool BroadGrid::InRange(float coordinate) {
+    return std::fabs(coordinate) < kFarthest;
+}
 
 int32_t BroadGrid::CellOf(float coordinate) {
     // floor without a library call; InRange keeps it within int32.
@@ -21,7 +23,8 @@ int32_t BroadGrid::CellOf(float coordinate) {
 bool BroadGrid::SpanOf(const Rect2D& bounds, Span& span) {
     Vector2 lo = bounds.Min(), hi = bounds.Max();
     if (!InRange(lo.x) || !InRange(lo.y) || !InRange(hi.x) || !InRange(hi.y)) return false;  // NaN too
-    float far = std::max(std::max(std::fabs(lo.x), std::fabs(lo.y)), std::max(std::fabs(hi.x), std::fabs(hi.y)));
+    float far =
+        std::max(std::max(std::fabs(lo.x), std::fabs(lo.y)), std::max(std::fabs(hi.x), std::fabs(hi.y)));
     float margin = 1e-3f + 1e-6f * far;
     span = {CellOf(lo.x - margin), CellOf(lo.y - margin), CellOf(hi.x + margin), CellOf(hi.y + margin)};
     int64_t cells = (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1);
@@ -118,7 +121,8 @@ void BroadGrid::Remove(uint32_t item, const Placement& placement) {
 }
 
 void BroadGrid::Rename(uint32_t from, uint32_t to, const Placement& placement) {
-    ForEachOwnCell(placement, [&](std::vector<uint32_t>& items) { std::replace(items.begin(), items.end(), from, to); });
+    ForEachOwnCell(placement,
+                   [&](std::vector<uint32_t>& items) { std::replace(items.begin(), items.end(), from, to); });
 }
 
 void BroadGrid::Clear() {

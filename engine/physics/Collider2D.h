@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@ namespace nk {
 // A 2D trigger area on an object: it moves with the object's transform (parents included).
 // Every collider is a trigger; Physics2D finds the contacts each fixed step and documents the
 // order in which they are told. A collider takes part while it is enabled on an active object.
+class ITriggerHandler2D;
 class Physics2D;
 
 class Collider2D : public Component {
@@ -63,13 +65,20 @@ private:
     bool _placed = false;                     // in the grid (or aside)
     bool _aside = false;                      // too large or too far out for the grid
     BroadGrid::Placement _placement;
-    uint32_t _slot = 0;        // in the world's collider list
-    int64_t _movedSlot = -1;   // in the world's list of colliders moved since the last step
+    uint32_t _slot = 0;       // in the world's collider list
+    int64_t _movedSlot = -1;  // in the world's list of colliders moved since the last step
     struct ContactLink {
         uint32_t contact;    // in the world's contact pool
         uint32_t otherSlot;  // the other side's slot, kept as slots move
     };
     std::vector<ContactLink> _links;
+    // The object's components as last told, with their trigger handlers.
+    struct SeenComponent {
+        Component* component;
+        const std::type_info* type;
+        ITriggerHandler2D* handler;
+    };
+    std::vector<SeenComponent> _handlers;
 };
 
 }  // namespace nk

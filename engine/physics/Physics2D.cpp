@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr int64_t kNoContact = -1;
 
 // Same object, or one object under the other: parts of one body never contact.
-bool Related(const Transform& a, const Transform& b) { return a.IsChildOf(b) || b.IsChildOf(a); }
+bool Related(const Transform& a, const Transform& b) {
+    return a.IsChildOf(b) || b.IsChildOf(a);
+}
 }  // namespace
 
 // Hands out the lists of one step or one going-away. Handlers told from them may start another
@@ -22,7 +25,8 @@ bool Related(const Transform& a, const Transform& b) { return a.IsChildOf(b) || 
 class Physics2D::ScratchScope {
 public:
     explicit ScratchScope(Physics2D& world) : _world(world) {
-        if (world._scratchDepth == world._scratch.size()) world._scratch.push_back(std::make_unique<Scratch>());
+        if (world._scratchDepth == world._scratch.size())
+            world._scratch.push_back(std::make_unique<Scratch>());
         _lists = world._scratch[world._scratchDepth++].get();
         _lists->began.clear();
         _lists->ended.clear();
@@ -45,12 +49,21 @@ bool PairBefore(const auto& x, const auto& y) {
 }  // namespace
 
 Physics2D::Physics2D(Engine& engine) : _engine(engine) {
-    _systemId = engine.AddSystem(EnginePhase::FixedStep, [this] { Step(); }, Engine::kOrderPhysics);
+    _systemId = engine.AddSystem(
+        EnginePhase::FixedStep, [this] { Step(); }, Engine::kOrderPhysics);
 }
 
 Physics2D::~Physics2D() {
     _engine.RemoveSystem(_systemId);
-    for (Collider2D* c : _colliders) c->_world = nullptr;
+    // Colliders that outlive their world may join another one later, with nothing of this one.
+    for (Collider2D* c : _colliders) {
+        c->_world = nullptr;
+        c->_simulated = false;
+        c->_placed = false;
+        c->_shapeStale = false;
+        c->_movedSlot = -1;
+        c->_links.clear();
+    }
 }
 
 Physics2D& Physics2D::Current() {
@@ -216,6 +229,12 @@ uint32_t Physics2D::PairHash(const Collider2D* a, const Collider2D* b) {
     return static_cast<uint32_t>(h);
 }
 
+bool Physics2D::Holds(int64_t id, const Collider2D* a, const Collider2D* b) const {
+    if (id < 0 || static_cast<size_t>(id) >= _contacts.size()) return false;
+    const Contact& c = _contacts[static_cast<size_t>(id)];
+    return c.a == a && c.b == b;
+}
+
 int64_t Physics2D::FindContact(const Collider2D* a, const Collider2D* b) const {
     if (_table.empty()) return kNoContact;
     size_t mask = _table.size() - 1;
@@ -251,7 +270,8 @@ uint32_t Physics2D::AddContact(Collider2D* a, Collider2D* b) {
         _freeContacts.pop_back();
     }
     Contact& c = _contacts[id];
-    c = Contact{a, b, false, false, static_cast<uint32_t>(a->_links.size()), static_cast<uint32_t>(b->_links.size())};
+    c = Contact{
+        a, b, false, false, static_cast<uint32_t>(a->_links.size()), static_cast<uint32_t>(b->_links.size())};
     a->_links.push_back({id, b->_slot});
     b->_links.push_back({id, a->_slot});
     size_t mask = _table.size() - 1;
@@ -306,28 +326,50 @@ void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
     } else {
         self.TriggerExit.Raise(other);
     }
-    // The handlers as they are now: one may add or remove components while it runs.
+    // The handlers as they are now: one may add or remove components while it runs. The object's
+    // components are remembered with their types, so the search for handlers runs again only
+    // when they change (a component in the same place but of another type counts as a change).
+    const auto& components = go.Components();
+    auto& seen = self._handlers;
+    bool same = seen.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i) {
+        const Component* c = components[i].get();
+        same = seen[i].component == c && seen[i].type == (c ? &typeid(*c) : nullptr);
+    }
+    if (!same) {
+        seen.clear();
+        for (const auto& owned : components) {
+            Component* c = owned.get();
+            seen.push_back({c, c ? &typeid(*c) : nullptr, dynamic_cast<ITriggerHandler2D*>(c)});
+        }
+    }
+    struct Bound {
+        Component* component;
+        ITriggerHandler2D* handler;
+    };
     constexpr size_t kInline = 8;
-    std::pair<Component*, ITriggerHandler2D*> first[kInline];
-    std::vector<std::pair<Component*, ITriggerHandler2D*>> more;
+    Bound first[kInline];  // left unset: most objects have no handler at all
+    std::vector<Bound> more;
     size_t count = 0;
-    for (auto& component : go.Components()) {
-        auto* handler = dynamic_cast<ITriggerHandler2D*>(component.get());
-        if (!handler) continue;
+    for (const auto& entry : seen) {
+        if (!entry.handler) continue;
         if (count < kInline) {
-            first[count] = {component.get(), handler};
+            first[count] = {entry.component, entry.handler};
         } else {
-            more.emplace_back(component.get(), handler);
+            more.push_back({entry.component, entry.handler});
         }
         ++count;
     }
     for (size_t i = 0; i < count; ++i) {
         if (go.IsDestroyPending()) return;
-        auto [component, handler] = i < kInline ? first[i] : more[i - kInline];
+        Bound bound = i < kInline ? first[i] : more[i - kInline];
+        ITriggerHandler2D* handler = bound.handler;
         if (enter) {
-            Engine::Guard(component, "OnTriggerEnter2D", [h = handler, &other] { h->OnTriggerEnter2D(other); });
+            Engine::Guard(bound.component, "OnTriggerEnter2D",
+                          [handler, &other] { handler->OnTriggerEnter2D(other); });
         } else {
-            Engine::Guard(component, "OnTriggerExit2D", [h = handler, &other] { h->OnTriggerExit2D(other); });
+            Engine::Guard(bound.component, "OnTriggerExit2D",
+                          [handler, &other] { handler->OnTriggerExit2D(other); });
         }
     }
 }
@@ -362,7 +404,8 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
             // Most neighbours fail here: one branch for all of it, as these are hard to predict.
             bool fresh = p.visit != pass;  // not met in another cell
             p.visit = pass;
-            bool near = (p.judged != judged) & (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y);
+            bool near =
+                (p.judged != judged) & (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y);
             if (fresh & near) meet(p);  // (judged: moved too, and this pair was judged with it)
         }
     };
@@ -380,11 +423,15 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     }
     for (const auto& link : moved->_links) {
         const Proxy& p = _proxies[link.otherSlot];
-        if (p.judged != judged && p.overlap != pass) lists.ended.push_back(pairOf(p.collider));
+        if (p.judged == judged || p.overlap == pass) continue;
+        Pair pair = pairOf(p.collider);
+        pair.contact = link.contact;
+        lists.ended.push_back(pair);
     }
 }
 
 void Physics2D::Step() {
+    ++_stepsStarted;
     Refresh();
     ScratchScope scope(*this);
     Scratch& lists = scope.Lists();
@@ -398,13 +445,17 @@ void Physics2D::Step() {
     }
     for (Collider2D* c : _moved) c->_movedSlot = -1;
     _moved.clear();
-    std::sort(lists.ended.begin(), lists.ended.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
-    std::sort(lists.began.begin(), lists.began.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+    std::sort(lists.ended.begin(), lists.ended.end(),
+              [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+    std::sort(lists.began.begin(), lists.began.end(),
+              [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
 
     // Handlers may enable, disable or destroy colliders: every change is checked against the
     // live contacts before it is told.
+    // Only a step started from a handler adds contacts this loop did not.
+    const uint64_t steps = _stepsStarted;
     for (const Pair& pair : lists.ended) {
-        int64_t id = FindContact(pair.a, pair.b);
+        int64_t id = Holds(pair.contact, pair.a, pair.b) ? pair.contact : FindContact(pair.a, pair.b);
         if (id < 0) continue;
         Contact contact = _contacts[static_cast<size_t>(id)];
         RemoveContact(static_cast<uint32_t>(id));
@@ -414,10 +465,11 @@ void Physics2D::Step() {
     for (const Pair& pair : lists.began) {
         Collider2D* a = pair.a;
         Collider2D* b = pair.b;
-        if (!a->_simulated || !b->_simulated || FindContact(a, b) >= 0) continue;
-        _contacts[AddContact(a, b)].aTold = true;
+        if (!a->_simulated || !b->_simulated || (_stepsStarted != steps && FindContact(a, b) >= 0)) continue;
+        uint32_t added = AddContact(a, b);
+        _contacts[added].aTold = true;
         Tell(*a, *b, true);
-        int64_t id = FindContact(a, b);
+        int64_t id = Holds(added, a, b) ? added : FindContact(a, b);
         if (id < 0) continue;
         _contacts[static_cast<size_t>(id)].bTold = true;
         Tell(*b, *a, true);
@@ -465,7 +517,8 @@ std::vector<Collider2D*> Physics2D::PointHits(Vector2 point) {
     }
     for (Collider2D* c : _aside) test(c);
     // From creation order, as a stable sort, so even a NaN z orders as it always did.
-    std::sort(hits.begin(), hits.end(), [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
+    std::sort(hits.begin(), hits.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const Collider2D* a, const Collider2D* b) { return FrontFirst(a, b, a->_z, b->_z); });
     return hits;
@@ -523,10 +576,10 @@ std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float
         const float inf = std::numeric_limits<float>::infinity();
         int32_t stepX = unit.x > 0 ? 1 : (unit.x < 0 ? -1 : 0);
         int32_t stepY = unit.y > 0 ? 1 : (unit.y < 0 ? -1 : 0);
-        float nextX = stepX == 0 ? inf
-                                 : (static_cast<float>(x + (stepX > 0 ? 1 : 0)) * cell - origin.x) / unit.x;
-        float nextY = stepY == 0 ? inf
-                                 : (static_cast<float>(y + (stepY > 0 ? 1 : 0)) * cell - origin.y) / unit.y;
+        float nextX =
+            stepX == 0 ? inf : (static_cast<float>(x + (stepX > 0 ? 1 : 0)) * cell - origin.x) / unit.x;
+        float nextY =
+            stepY == 0 ? inf : (static_cast<float>(y + (stepY > 0 ? 1 : 0)) * cell - origin.y) / unit.y;
         float deltaX = stepX == 0 ? inf : cell / std::fabs(unit.x);
         float deltaY = stepY == 0 ? inf : cell / std::fabs(unit.y);
         while (extent.Contains(x, y)) {
@@ -544,8 +597,9 @@ std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float
         }
     }
     for (Collider2D* c : _aside) test(c);
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider->_serial < b.collider->_serial; });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.collider->_serial < b.collider->_serial;
+    });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return FrontFirst(a.collider, b.collider, a.collider->_z, b.collider->_z);

@@ -88,6 +88,7 @@ private:
         Collider2D* a;
         Collider2D* b;
         bool aTold = false, bTold = false;  // for a going-away
+        int64_t contact = -1;               // where it was when listed, if it was open
     };
     // Lists of one step or one going-away; a handler may start another while one is told.
     struct Scratch {
@@ -120,6 +121,8 @@ private:
 
     static uint32_t PairHash(const Collider2D* a, const Collider2D* b);
     int64_t FindContact(const Collider2D* a, const Collider2D* b) const;  // id, or -1
+    // The contact at id is the pair's open contact (ids are reused, pairs are not shared).
+    bool Holds(int64_t id, const Collider2D* a, const Collider2D* b) const;
     uint32_t AddContact(Collider2D* a, Collider2D* b);
     void RemoveContact(uint32_t id);
     void GrowTable();
@@ -141,6 +144,7 @@ private:
     std::vector<uint32_t> _freeContacts;
     std::vector<int64_t> _table;  // contact id, or -1
     size_t _contactCount = 0;
+    uint64_t _stepsStarted = 0;
     std::vector<std::unique_ptr<Scratch>> _scratch;
     size_t _scratchDepth = 0;
 };

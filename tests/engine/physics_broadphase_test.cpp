@@ -20,14 +20,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string& NameOf(const Collider2D& c) { return c.gameObject().Name(); }
+const std::string& NameOf(const Collider2D& c) {
+    return c.gameObject().Name();
+}
 
 // Every contact told, as "self+other" (enter) or "self-other" (exit), in the order told.
 class Journal {
 public:
     void Watch(Collider2D& collider) {
-        collider.TriggerEnter.Subscribe([this, &collider](Collider2D& o) { Add(collider, "+", o); }).AddTo(collider);
-        collider.TriggerExit.Subscribe([this, &collider](Collider2D& o) { Add(collider, "-", o); }).AddTo(collider);
+        collider.TriggerEnter.Subscribe([this, &collider](Collider2D& o) { Add(collider, "+", o); })
+            .AddTo(collider);
+        collider.TriggerExit.Subscribe([this, &collider](Collider2D& o) { Add(collider, "-", o); })
+            .AddTo(collider);
     }
     Lines Take() { return std::exchange(lines, {}); }
     Lines lines;
@@ -117,7 +121,8 @@ public:
         std::vector<RaycastHit2D> hits;
         Vector2 unit = direction.Normalized();
         for (Collider2D* c : Live(true))
-            if (auto t = c->WorldShape().Raycast(origin, unit, distance)) hits.push_back({c, origin + unit * *t, *t});
+            if (auto t = c->WorldShape().Raycast(origin, unit, distance))
+                hits.push_back({c, origin + unit * *t, *t});
         std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
             if (a.distance != b.distance) return a.distance < b.distance;
             return FrontFirst(a.collider, b.collider);
@@ -185,7 +190,8 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
         };
         // Floor tiles on the cells' edges, so shapes meet exactly where cells do.
         for (int i = 0; i < 16; ++i) {
-            Vector2 at{static_cast<float>(2 * draws.Below(9) - 8), static_cast<float>(2 * draws.Below(9) - 8)};
+            Vector2 at{static_cast<float>(2 * draws.Below(9) - 8),
+                       static_cast<float>(2 * draws.Below(9) - 8)};
             watch(object(at)->AddComponent<BoxCollider2D>(Vector2{2, 2}));
         }
         for (int i = 0; i < 8; ++i) {
@@ -193,7 +199,8 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
             go->transform().SetRotation(draws.Range(0, 90));
             watch(go->AddComponent<BoxCollider2D>(Vector2{draws.Range(0.5f, 3), draws.Range(0.5f, 3)}));
         }
-        for (int i = 0; i < 8; ++i) watch(object(spot())->AddComponent<CircleCollider2D>(draws.Range(0.2f, 1.5f)));
+        for (int i = 0; i < 8; ++i)
+            watch(object(spot())->AddComponent<CircleCollider2D>(draws.Range(0.2f, 1.5f)));
         // Bodies with parts: a parent's collider and its children's never contact.
         for (int i = 0; i < 5; ++i) {
             auto* parent = object(spot());
@@ -234,7 +241,8 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
                 if (draws.Chance(0.05f)) {
                     t.SetPosition(spot());
                 } else if (draws.Chance(0.6f)) {
-                    Vector2 p = t.Position().XY() + Vector2{draws.Range(-0.4f, 0.4f), draws.Range(-0.4f, 0.4f)};
+                    Vector2 p =
+                        t.Position().XY() + Vector2{draws.Range(-0.4f, 0.4f), draws.Range(-0.4f, 0.4f)};
                     if (draws.Chance(0.2f)) p = {std::round(p.x * 2) / 2, std::round(p.y * 2) / 2};
                     t.SetPosition(p);
                 }
@@ -242,7 +250,8 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
             if (draws.Chance(0.05f)) far->transform().SetPosition(Vector2{1e12f, 0});
             for (auto* parent : parents) {
                 Transform& t = parent->transform();
-                if (draws.Chance(0.3f)) t.SetPosition(t.Position().XY() + Vector2{draws.Range(-0.5f, 0.5f), 0});
+                if (draws.Chance(0.3f))
+                    t.SetPosition(t.Position().XY() + Vector2{draws.Range(-0.5f, 0.5f), 0});
                 if (draws.Chance(0.3f)) t.SetRotation(draws.Range(0, 360));
                 if (draws.Chance(0.1f)) t.SetLocalScale(draws.Range(0.5f, 1.6f));
                 if (draws.Chance(0.1f)) t.GetChild(0)->SetLocalRotation(draws.Range(-45, 45));
@@ -262,13 +271,16 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
                 if (!c->IsSimulated() && !c->Enabled() && draws.Chance(0.05f)) c->SetEnabled(true);
             if (draws.Chance(0.1f)) {
                 // Carried by another mover, or let go: parts of one body stop touching.
-                GameObject* go = movers[static_cast<size_t>(draws.Below(static_cast<int>(movers.size()) - 1))];
-                GameObject* carrier = movers[static_cast<size_t>(draws.Below(static_cast<int>(movers.size()) - 1))];
+                GameObject* go =
+                    movers[static_cast<size_t>(draws.Below(static_cast<int>(movers.size()) - 1))];
+                GameObject* carrier =
+                    movers[static_cast<size_t>(draws.Below(static_cast<int>(movers.size()) - 1))];
                 go->transform().SetParent(go->transform().Parent() ? nullptr : &carrier->transform());
             }
             if (draws.Chance(0.1f)) {
                 Collider2D* c = all[static_cast<size_t>(draws.Below(static_cast<int>(all.size())))];
-                if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) circle->SetRadius(draws.Range(0.1f, 1.2f));
+                if (auto* circle = dynamic_cast<CircleCollider2D*>(c))
+                    circle->SetRadius(draws.Range(0.1f, 1.2f));
                 if (auto* box = dynamic_cast<BoxCollider2D*>(c); box && box->Size().x < 100)
                     box->SetOffset({draws.Range(-0.5f, 0.5f), 0});
             }
@@ -281,7 +293,8 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
             for (int q = 0; q < 2; ++q) {
                 Vector2 origin = spot();
                 Vector2 direction = q == 0 ? Vector2{draws.Range(-1, 1), draws.Range(-1, 1)} : Vector2{1, 0};
-                float distance = draws.Chance(0.5f) ? std::numeric_limits<float>::infinity() : draws.Range(0, 12);
+                float distance =
+                    draws.Chance(0.5f) ? std::numeric_limits<float>::infinity() : draws.Range(0, 12);
                 auto got = Physics2D::RaycastAll(origin, direction, distance);
                 auto want = reference.RayHits(origin, direction, distance);
                 ASSERT_EQ(got.size(), want.size());
@@ -319,17 +332,27 @@ TEST(PhysicsBroadphase, AColliderMovedByItsAncestorsIsPlacedAgain) {
         Lines told;
     };
     const Move moves[] = {
-        {"the grandparent steps in", [](GameObject& b, GameObject&) { b.transform().SetPosition(Vector2{3, 0}); },
+        {"the grandparent steps in",
+         [](GameObject& b, GameObject&) {
+             b.transform().SetPosition(Vector2{3, 0});
+         },
          {"Wall+Fist", "Fist+Wall"}},
-        {"the parent holds the fist up", [](GameObject&, GameObject& a) { a.transform().SetLocalPosition({0, 2, 0}); },
+        {"the parent holds the fist up",
+         [](GameObject&, GameObject& a) {
+             a.transform().SetLocalPosition({0, 2, 0});
+         },
          {"Wall-Fist", "Fist-Wall"}},
-        {"the grandparent turns it back", [](GameObject& b, GameObject&) { b.transform().SetRotation(-90); },
+        {"the grandparent turns it back",
+         [](GameObject& b, GameObject&) { b.transform().SetRotation(-90); },
          {"Wall+Fist", "Fist+Wall"}},
-        {"shrunk out of reach", [](GameObject& b, GameObject&) { b.transform().SetLocalScale(0.2f); },
+        {"shrunk out of reach",
+         [](GameObject& b, GameObject&) { b.transform().SetLocalScale(0.2f); },
          {"Wall-Fist", "Fist-Wall"}},
-        {"grown into it", [](GameObject& b, GameObject&) { b.transform().SetLocalScale(1.2f); },
+        {"grown into it",
+         [](GameObject& b, GameObject&) { b.transform().SetLocalScale(1.2f); },
          {"Wall+Fist", "Fist+Wall"}},
-        {"carried off by another parent", [](GameObject&, GameObject& a) {
+        {"carried off by another parent",
+         [](GameObject&, GameObject& a) {
              a.transform().SetParent(&GameObject::Create("Carrier")->transform(), false);
          },
          {"Wall-Fist", "Fist-Wall"}},
@@ -407,7 +430,8 @@ TEST(PhysicsBroadphase, ADestroyedCollidersContactsEndInPairOrderAndLeaveNothing
     // Something new in the same place meets only what is there.
     auto& next = make("Next", {0, 0}, 1.0f);
     game.Frames(1);
-    EXPECT_EQ(journal.Take(), (Lines{"Early+Next", "Next+Early", "Late+Next", "Next+Late", "Later+Next", "Next+Later"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"Early+Next", "Next+Early", "Late+Next", "Next+Late", "Later+Next", "Next+Later"}));
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (std::vector<std::string>{"Next"}));
     (void)next;
 }
@@ -428,7 +452,8 @@ TEST(PhysicsBroadphase, AMoveInsideAHandlerIsJudgedAtTheNextStep) {
     auto& mineCollider = mine->AddComponent<CircleCollider2D>(0.5f);
     mine->AddComponent<JumpOnEnter>();
     journal.Watch(mineCollider);
-    for (const char* name : {"A", "B"}) journal.Watch(GameObject::Create(name)->AddComponent<BoxCollider2D>(Vector2{2, 2}));
+    for (const char* name : {"A", "B"})
+        journal.Watch(GameObject::Create(name)->AddComponent<BoxCollider2D>(Vector2{2, 2}));
     auto& physics = Physics2D::Current();
     physics.Step();
     EXPECT_EQ(journal.Take(), (Lines{"A+B", "B+A"}));
@@ -438,6 +463,46 @@ TEST(PhysicsBroadphase, AMoveInsideAHandlerIsJudgedAtTheNextStep) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->gameObject().Name(), "B");
     physics.Step();
     EXPECT_EQ(journal.Take(), (Lines{"Mine-A", "A-Mine", "Mine-B", "B-Mine"}));
+}
+
+// Tells its contacts into a shared list, by its own name.
+class Listener : public Component, public ITriggerHandler2D {
+public:
+    Listener(std::string name, Lines& lines) : _name(std::move(name)), _lines(lines) {}
+    void OnTriggerEnter2D(Collider2D& other) override { _lines.push_back(_name + "+" + NameOf(other)); }
+    void OnTriggerExit2D(Collider2D& other) override { _lines.push_back(_name + "-" + NameOf(other)); }
+
+private:
+    std::string _name;
+    Lines& _lines;
+};
+
+class Quiet final : public Component {};
+
+// The handlers told are the object's components at the time of telling, in their order, as
+// they come and go between contacts.
+TEST(PhysicsBroadphase, HandlersAddedAndRemovedBetweenContactsAreToldAsTheObjectHasThem) {
+    GameHarness game;
+    Lines lines;
+    auto* walker = GameObject::Create("Walker");
+    walker->AddComponent<CircleCollider2D>(0.5f);
+    auto& first = walker->AddComponent<Listener>("first", lines);
+    GameObject::Create("Box")->AddComponent<BoxCollider2D>(Vector2{2, 2});
+    auto visit = [&](Vector2 at) {
+        walker->transform().SetPosition(at);
+        game.Frames(1);
+        return std::exchange(lines, {});
+    };
+    EXPECT_EQ(visit({0, 0}), (Lines{"first+Box"}));
+    walker->AddComponent<Quiet>();
+    walker->AddComponent<Listener>("second", lines);
+    EXPECT_EQ(visit({10, 0}), (Lines{"first-Box", "second-Box"}));
+    Destroy(&first);
+    game.Frames(1);
+    walker->AddComponent<Quiet>();
+    EXPECT_EQ(visit({0, 0}), (Lines{"second+Box"}));
+    walker->AddComponent<Listener>("third", lines);
+    EXPECT_EQ(visit({10, 0}), (Lines{"second-Box", "third-Box"}));
 }
 
 // A wanderer crossing thousands of cells empties them behind it: the grid starts again and
@@ -453,13 +518,14 @@ TEST(PhysicsBroadphase, AWandererFarAndWideLeavesContactsAsTheyWere) {
         journal.Watch(*c);
     auto& physics = Physics2D::Current();
     physics.Step();
-    EXPECT_EQ(journal.Take(), (Lines{"Room+Guest", "Guest+Room", "Room+Wanderer", "Wanderer+Room", "Guest+Wanderer",
-                                     "Wanderer+Guest"}));
+    EXPECT_EQ(journal.Take(), (Lines{"Room+Guest", "Guest+Room", "Room+Wanderer", "Wanderer+Room",
+                                     "Guest+Wanderer", "Wanderer+Guest"}));
     wanderer.transform().SetPosition(Vector2{1000, 1000});
     physics.Step();
     journal.Take();
     for (int i = 0; i < 12000; ++i) {
-        wanderer.transform().SetPosition(Vector2{1000 + 3.0f * static_cast<float>(i % 100), 3.0f * static_cast<float>(i / 100)});
+        wanderer.transform().SetPosition(
+            Vector2{1000 + 3.0f * static_cast<float>(i % 100), 3.0f * static_cast<float>(i / 100)});
         physics.Step();
     }
     EXPECT_TRUE(journal.Take().empty());
