@@ -25,6 +25,7 @@
 #include "game/save/SaveTestSupport.h"
 #include "game/ui/IUIFactoryService.h"
 #include "support/GameHarness.h"
+#include "support/ScopedEnv.h"
 
 namespace nk {
 namespace {
@@ -32,30 +33,6 @@ namespace {
 constexpr int64_t kNetworkTime = 1735689600;  // 2025-01-01 00:00:00 UTC
 constexpr int64_t kDeviceTime = 1700000000;   // 2023-11-14 22:13:20 UTC
 constexpr const char* kInformationTitle = "RootUI/InformationWindow/Panel/TextTitle";
-
-// Sets or clears one environment variable and puts it back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old)
-            ::setenv(_name, _old->c_str(), 1);
-        else
-            ::unsetenv(_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 // A device's language as its environment gives it; what is not named is unset.
 struct Locale {

@@ -10,6 +10,7 @@
 #include "game/data/TranslateService.h"
 #include "game/data/TranslateServiceData.h"
 #include "game/texts/FakeLoadSaveService.h"
+#include "support/ScopedEnv.h"
 
 namespace nk {
 namespace {
@@ -200,28 +201,6 @@ TEST(DeviceLanguageTest, LocaleNames) {
     };
     for (const auto& c : cases) EXPECT_EQ(DeviceLanguage::FromLocale(c.locale), c.language) << c.locale;
 }
-
-// Restores the environment variables it touches.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old)
-            ::setenv(_name, _old->c_str(), 1);
-        else
-            ::unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(DeviceLanguageTest, ReadsTheFirstSetLocaleVariable) {
     ScopedEnv setting(DeviceLanguage::SettingName, nullptr);
