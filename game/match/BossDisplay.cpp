@@ -14,6 +14,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "game/match/Boss.h"
+#include "game/match/WalkWobble.h"
 
 namespace nk {
 
@@ -129,18 +130,8 @@ void TemporaryAnimationBoss::Run(NavMeshAgent& navMeshAgent, Boss& boss) {
 
 void TemporaryAnimationBoss::Check() {
     if (!_navMeshAgent || !_parentDisplaySkin) return;
-    const bool walking = _navMeshAgent->Velocity().SqrLength() > WalkingSqrSpeed;
-    if (walking == _currentWalkAnimation) return;
-    _currentWalkAnimation = walking;
-    _tween.Kill();
-    if (walking) {
-        _parentDisplaySkin->transform().SetLocalRotation(TiltDegrees);
-        _tween = Tweens::LocalRotate(_parentDisplaySkin->transform(), -TiltDegrees, 1.0f)
-                     .SetEase(Ease::InOutSine)
-                     .SetLoops(-1, LoopType::Yoyo);
-    } else {
-        _parentDisplaySkin->transform().SetLocalRotation(0);
-    }
+    UpdateWalkWobble(*_navMeshAgent, _parentDisplaySkin->transform(), WalkingSqrSpeed, TiltDegrees,
+                     _currentWalkAnimation, _tween);
 }
 
 void TemporaryAnimationBoss::OnDestroy() {

@@ -17,6 +17,7 @@
 #include "game/match/Bed.h"
 #include "game/match/IGameCoreService.h"
 #include "game/match/Survivalist.h"
+#include "game/match/WalkWobble.h"
 
 namespace nk {
 namespace {
@@ -64,18 +65,8 @@ void TemporaryAnimationSurvivalist::Run(NavMeshAgent& navMeshAgent) {
 
 void TemporaryAnimationSurvivalist::Check() {
     if (!_navMeshAgent || !_parentDisplaySkin) return;
-    bool walking = _navMeshAgent->Velocity().SqrLength() > WalkingSqrSpeed;
-    if (walking == _currentWalkAnimation) return;
-    _currentWalkAnimation = walking;
-    _tween.Kill();
-    if (walking) {
-        _parentDisplaySkin->transform().SetLocalRotation(TiltDegrees);
-        _tween = Tweens::LocalRotate(_parentDisplaySkin->transform(), -TiltDegrees, 1.0f)
-                     .SetEase(Ease::InOutSine)
-                     .SetLoops(-1, LoopType::Yoyo);
-    } else {
-        _parentDisplaySkin->transform().SetLocalRotation(0);
-    }
+    UpdateWalkWobble(*_navMeshAgent, _parentDisplaySkin->transform(), WalkingSqrSpeed, TiltDegrees,
+                     _currentWalkAnimation, _tween);
 }
 
 void TemporaryAnimationSurvivalist::OnDestroy() {
