@@ -11,6 +11,7 @@
 #include "game/match/DisplayExtractedCurrency.h"
 #include "game/match/Door.h"
 #include "game/match/IGameCoreService.h"
+#include "game/match/NightRecord.h"
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
 #include "game/match/SurvivalistCompanions.h"
@@ -70,6 +71,11 @@ void Bed::Collect() {
     Survivalist* sleeper = GetSurvivalist();
     if (!sleeper) return;
     sleeper->IncrementCoins(static_cast<float>(_countCoinsPerSeconds));
+    if (NightRecord::Enabled())
+        NightRecord::Event("bed_paid", {{"room", Room ? Room->NumberRoom : -1},
+                                        {"coins", _countCoinsPerSeconds},
+                                        {"energy", 0},
+                                        {"mine", _isMine}});
     if (DisplayExtractedCurrency* popup = _displayExtractedCurrency.Get())
         popup->ShowExtractedCurrency(TypeGameCoreCurrency::Coin, _countCoinsPerSeconds);
 }

@@ -240,11 +240,13 @@ void Boss::Set10Hp() {
     ApplyHp(10);
 }
 
-bool Boss::TakeDamageIsPostKilled(float countDamage) {
+bool Boss::TakeDamageIsPostKilled(float countDamage, const char* by, int byRoom) {
     if (_isDead || !_isRunning) return false;
     // Only a hit that removes health can take a life (a reflection of 0 is no hit).
     const int removed = SaturatingToInt(BoosterValuesBoss.TakenDamageMultiply * countDamage);
     if (removed <= 0) return false;
+    _lastHurtBy = by ? by : "hit";
+    _lastHurtByRoom = byRoom;
     const int floor = BoosterValuesBoss.LowerThresholdHp;
     const int64_t a = static_cast<int64_t>(CurrentHp.Value()) - removed;
     ApplyHp(ClampToInt(std::max<int64_t>(a, floor)));
@@ -260,8 +262,10 @@ bool Boss::TakeDamageIsPostKilled(float countDamage) {
 void Boss::StartReincarnation() {
     if (_isDead) return;
     --_countReincarnations;
-    NightRecord::Event("boss_life_lost",
-                       {{"type", EnumNames::Name(_typeBoss)}, {"lives_left", _countReincarnations + 1}});
+    NightRecord::Event("boss_life_lost", {{"type", EnumNames::Name(_typeBoss)},
+                                          {"lives_left", _countReincarnations + 1},
+                                          {"by", _lastHurtBy},
+                                          {"room", _lastHurtByRoom}});
     Reincarnation.Raise();
     if (_isDead) return;
     StopFollowTargetWandering();
@@ -276,7 +280,10 @@ void Boss::StartReincarnation() {
 void Boss::KillBoss() {
     if (_isDead) return;
     _isDead = true;
-    NightRecord::Event("boss_death", {{"type", EnumNames::Name(_typeBoss)}, {"level", _currentNumberLevel}});
+    NightRecord::Event("boss_death", {{"type", EnumNames::Name(_typeBoss)},
+                                      {"level", _currentNumberLevel},
+                                      {"by", _lastHurtBy},
+                                      {"room", _lastHurtByRoom}});
     if (_killedSound) {
         // The cry outlives the boss.
         GameObject& sound = _killedSound->gameObject();
@@ -305,11 +312,14 @@ void Boss::DealingDamage(BuildingBase& building) {
     const int n = GetCountDamage();
     const bool mineBuilding = building.IsMine();
     const TypeBuilding type = building.GetDataBuilding() ? building.GetTypeBuilding() : TypeBuilding::None;
+    const int hpBefore = building.CurrentHp.Value();
     building.TakeDamage(*this);
     if ((mineBuilding || IsMine()) && _kickSound) _kickSound->Play();
+    // damage: this hit's own roll (the event's); taken: what the building lost by its own roll.
     NightRecord::Event("boss_hit", {{"type", EnumNames::Name(_typeBoss)},
                                     {"building", EnumNames::Name(type)},
                                     {"damage", n},
+                                    {"taken", hpBefore - building.CurrentHp.Value()},
                                     {"hp_left", building.CurrentHp.Value()}});
     DamageBuildingCount.Raise(n);
 }
@@ -392,6 +402,10 @@ void Boss::Fire() {
             [this] {
                 if (_fireTicksLeft <= 0) return;
                 if (--_fireTicksLeft == 0) Cancel(_subFire);
+                if (_percentHpFire > 0) {
+                    _lastHurtBy = "fire";
+                    _lastHurtByRoom = -1;
+                }
                 IncrementHpPart(-_percentHpFire / 100.0f);
             },
             period);

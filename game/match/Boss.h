@@ -117,8 +117,12 @@ public:
 
     // ---- Health, lives, damage, levels ----
     // Damage from turrets, the door's reflection and the dark mirror; true when the hit took a
-    // life. A hit that removes nothing takes none, and a dead boss takes nothing.
-    bool TakeDamageIsPostKilled(float countDamage);
+    // life. A hit that removes nothing takes none, and a dead boss takes nothing. by (a literal)
+    // and byRoom name the source for the night record: "turret" of room 3, "door" of room 5.
+    bool TakeDamageIsPostKilled(float countDamage, const char* by = "hit", int byRoom = -1);
+    // What last took health from the boss (its killer once dead): "none" before any hit.
+    const char* LastHurtBy() const { return _lastHurtBy; }
+    int LastHurtByRoom() const { return _lastHurtByRoom; }
     // Heal (or hurt) in points, capped at BoosterValuesBoss.GetMaxHp(MaxHp); never takes a life.
     void IncrementHp(int hp);
     // Heal (or hurt, when negative) by a part of the capped maximum; never takes a life.
@@ -286,6 +290,8 @@ private:
     std::shared_ptr<nk::BossData> _bossData;
     bool _isRunning = false;
     bool _isDead = false;
+    const char* _lastHurtBy = "none";
+    int _lastHurtByRoom = -1;
 
     float _speed = StartSpeed;
     float _multiplySpeed = 1;

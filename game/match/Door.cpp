@@ -10,11 +10,13 @@
 #include "game/data/BuildingsData.h"
 #include "game/data/DoorData.h"
 #include "game/data/DoorUpgradeData.h"
+#include "game/data/EnumNames.h"
 #include "game/data/IStaticDataService.h"
 #include "game/data/IStatsService.h"
 #include "game/match/Boss.h"
 #include "game/match/DisplayHp.h"
 #include "game/match/IGameCoreService.h"
+#include "game/match/NightRecord.h"
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
 #include "game/match/ui/RecoveryDoorWindow.h"
@@ -101,6 +103,10 @@ void Door::Wreck() {
     }
     _obstacleCloseDoor.Reset();
     Closed = false;
+    NightRecord::Event("door_wrecked", {{"room", GetNumberDoor()},
+                                        {"level", GetCurrentNumberLevel()},
+                                        {"by", EnumNames::Name(LastKickedBy())},
+                                        {"mine", IsMine()}});
     Wrecked.Raise();
     _gameCoreService->UpdateNavMesh();
     if (!gameObject().IsDestroyPending()) Destroy(&gameObject());
@@ -127,12 +133,13 @@ void Door::TakeDamage(Boss& boss) {
     if (CurrentHp.Value() <= 0 && IsRecoveryOffered()) return;
     Ref<Boss> kicker(boss);
     Ref<Door> self(this);
+    SetLastKickedBy(boss.GetTypeBoss());
     PreKicked.Raise(boss);
     if (!kicker || !self || IsWrecked()) return;
 
     if (_multiplyReflectionDamage != 0) {
         const int reflected = boss.GetCountDamage() * _multiplyReflectionDamage;
-        if (reflected > 0) boss.TakeDamageIsPostKilled(static_cast<float>(reflected));
+        if (reflected > 0) boss.TakeDamageIsPostKilled(static_cast<float>(reflected), "door", GetNumberDoor());
         if (!kicker || !self || IsWrecked()) return;
     }
     if (_isInvulnerability) return;
@@ -143,6 +150,12 @@ void Door::TakeDamage(Boss& boss) {
         (1.0f - p / 100.0f) * static_cast<float>(boss.GetCountDamage()) * _levelData.MultiplyDamageBoss;
     const int damage = std::max(static_cast<int>(raw), 0);
     CurrentHp = std::max(CurrentHp.Value() - damage, 0);
+    if (NightRecord::Enabled())
+        NightRecord::Event("door_damaged", {{"room", GetNumberDoor()},
+                                            {"by", EnumNames::Name(boss.GetTypeBoss())},
+                                            {"bosses", k},
+                                            {"damage", damage},
+                                            {"hp", CurrentHp.Value()}});
     Kicked.Raise(boss);
     if (!self || IsWrecked()) return;
 
@@ -244,6 +257,8 @@ void Door::Recovery() {
         UpdateAvailableUpgrade();
     }
     IncrementHpPercent(100);
+    NightRecord::Event("door_recovered",
+                       {{"room", GetNumberDoor()}, {"level", GetCurrentNumberLevel()}, {"hp", CurrentHp.Value()}});
 }
 
 void Door::ShowHp() {

@@ -11,6 +11,7 @@
 #include "game/match/Boss.h"
 #include "game/match/CircleTrigger.h"
 #include "game/match/FloorTileRoom.h"
+#include "game/match/NightRecord.h"
 #include "game/match/Survivalist.h"
 #include "game/match/SurvivalistCompanions.h"
 #include "game/match/buildings/BuildingBase.h"
@@ -134,10 +135,17 @@ BuildingBase* GameFactoryService::Build(Survivalist* survivalist, TypeBuilding t
     if (!owner) throw std::logic_error("a building needs an owner: the night has no player's survivalist");
     auto data = _staticDataService->BuildingData()->GetBuildingDataByType(typeBuilding);
     if (!data) throw std::logic_error("no building data for the building type");
-    owner->GiveCurrency(data->GetInitialData().GetPrice());
+    const PriceBuilding price = data->GetInitialData().GetPrice();
+    owner->GiveCurrency(price);
     floorTileRoom.IsAvailableBuild = false;
     BuildingBase* building = OnlyInst(typeBuilding, floorTileRoom, owner);
     if (building) floorTileRoom.RegisterBuilding(*building);
+    if (building && NightRecord::Enabled()) {
+        NightRecord::Fields fields = building->RecordPlace();
+        fields["coins"] = price.CountCoins;
+        fields["energy"] = price.CountEnergy;
+        NightRecord::Event("building_made", fields);
+    }
     return building;
 }
 

@@ -282,7 +282,10 @@ void Survivalist::GoToSleep() {
         _bedSubscriptions.Add(Room->Attacked.Subscribe([this](const bool& attacked) {
             if (!IsKilled.Value()) DoorAttacked.Raise(attacked);
         }));
-        _bedSubscriptions.Add(bed.Wrecked.Subscribe([this] { Kill(); }));
+        Ref<Bed> wreckedBed(bed);
+        _bedSubscriptions.Add(bed.Wrecked.Subscribe([this, wreckedBed] {
+            KillBy(wreckedBed ? wreckedBed->LastKickedBy() : TypeBoss::None);
+        }));
     }
     HideDisplay();
     if (!wasOnBed)
@@ -308,6 +311,10 @@ void Survivalist::HideDisplay() {
 // ---- death
 
 void Survivalist::Kill() {
+    KillBy(TypeBoss::None);
+}
+
+void Survivalist::KillBy(TypeBoss boss) {
     if (IsKilled.Value()) return;
     if (_gameCoreService) _gameCoreService->UnregisterSurvivalist(*this);
     HideDisplay();
@@ -326,7 +333,10 @@ void Survivalist::Kill() {
     }
     if (_bodyCollider) _bodyCollider->SetEnabled(false);
     if (_stateMachineAgent && !_stateMachineAgent->IsIn<KilledSurState>()) _stateMachineAgent->Enter<KilledSurState>();
-    NightRecord::Event("survivalist_killed", {{"type", TypeName(_survivalistType)}, {"mine", IsMine()}});
+    NightRecord::Event("survivalist_killed", {{"type", TypeName(_survivalistType)},
+                                              {"mine", IsMine()},
+                                              {"by", EnumNames::Name(boss)},
+                                              {"room", Room ? Room->NumberRoom : -1}});
     IsKilled = true;
 }
 

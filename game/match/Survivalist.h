@@ -114,6 +114,8 @@ public:
     Door* GetDoor() const { return _door.Get(); }
 
     void Kill();
+    // Kill, naming the boss that did it for the night record.
+    void KillBy(TypeBoss boss);
 
     // Door repair.
     bool IsCanRepairDoor();

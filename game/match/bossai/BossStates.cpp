@@ -92,7 +92,7 @@ void GoToWanderingSurvivalistState::Enter() {
         auto* survivalist = other.gameObject().GetComponent<Survivalist>();
         if (!survivalist || survivalist->IsKilled.Value()) return;
         _subWanderingOnBed.Dispose();
-        survivalist->Kill();
+        survivalist->KillBy(_boss->GetTypeBoss());
         if (Entered()) _boss->EnterState<GoToWanderingSurvivalistState>();
     };
     if (Collider2D* body = boss._bodyCollider.Get()) {

@@ -11,17 +11,38 @@
 #include "engine/ui/Input.h"
 #include "game/data/BuildingDataBase.h"
 #include "game/data/BuildingUpgradeData.h"
+#include "game/data/EnumNames.h"
 #include "game/data/IStaticDataService.h"
 #include "game/data/IStatsService.h"
 #include "game/frame/ExtensionsInput.h"
 #include "game/match/Boss.h"
 #include "game/match/FloorTileRoom.h"
 #include "game/match/IGameCoreService.h"
+#include "game/match/NightRecord.h"
+#include "game/match/Room.h"
 #include "game/match/Survivalist.h"
 #include "game/match/buildings/TriggerBuildingSelf.h"
 #include "game/ui/IUIFactoryService.h"
 
 namespace nk {
+
+NightRecord::Fields BuildingBase::RecordPlace() const {
+    int room = -1, tile = -1;
+    if (FloorTileRoom* floorTile = _floorTile.Get()) {
+        if (nk::Room* tileRoom = floorTile->GetRoom()) {
+            room = tileRoom->NumberRoom;
+            for (size_t i = 0; i < tileRoom->TilesRoom.size(); ++i)
+                if (tileRoom->TilesRoom[i].Get() == floorTile) tile = static_cast<int>(i);
+        }
+    } else if (nk::Room* own = Room.Get()) {
+        room = own->NumberRoom;
+    }
+    NightRecord::Fields fields{{"kind", EnumNames::Name(GetTypeBuilding())}, {"room", room}};
+    if (tile >= 0) fields["tile"] = tile;
+    fields["level"] = _currentLevel;
+    fields["mine"] = IsMine();
+    return fields;
+}
 
 BuildingBase::BuildingBase() = default;
 BuildingBase::~BuildingBase() = default;
@@ -54,6 +75,12 @@ void BuildingBase::Upgrade() {
     if (owner) owner->GiveCurrency(price);
     UpdateByCurrentLevel();
     UpdateAvailableUpgrade();
+    if (NightRecord::Enabled()) {
+        NightRecord::Fields fields = RecordPlace();
+        fields["coins"] = price.CountCoins;
+        fields["energy"] = price.CountEnergy;
+        NightRecord::Event("building_upgraded", fields);
+    }
 }
 
 void BuildingBase::FreeUpgrade() {
@@ -61,6 +88,11 @@ void BuildingBase::FreeUpgrade() {
     ++_currentLevel;
     UpdateByCurrentLevel();
     UpdateAvailableUpgrade();
+    if (NightRecord::Enabled()) {
+        NightRecord::Fields fields = RecordPlace();
+        fields["free"] = true;
+        NightRecord::Event("building_upgraded", fields);
+    }
 }
 
 void BuildingBase::Run(Survivalist* survivalist, FloorTileRoom* floorTile) {
@@ -82,10 +114,19 @@ void BuildingBase::SetSurvivalist(Survivalist* survivalist) {
 }
 
 void BuildingBase::Remove() {
-    if (_isWrecked) return;
+    // Once: a second press in the frame before the object goes must not refund again.
+    if (_isWrecked || _isRemoved) return;
+    _isRemoved = true;
+    int refund = 0;
     if (Survivalist* owner = _survivalist.Get()) {
         auto record = _dataBuilding->GetLevelData(_currentLevel, nullptr);
-        owner->IncrementCoins(static_cast<float>(record->GetCommonData().RewardRemove));
+        refund = record->GetCommonData().RewardRemove;
+        owner->IncrementCoins(static_cast<float>(refund));
+    }
+    if (NightRecord::Enabled()) {
+        NightRecord::Fields fields = RecordPlace();
+        fields["refund"] = refund;
+        NightRecord::Event("building_removed", fields);
     }
     if (FloorTileRoom* tile = _floorTile.Get()) tile->IsAvailableBuild = true;
     Removed.Raise();
@@ -96,6 +137,11 @@ void BuildingBase::Remove() {
 void BuildingBase::Wreck() {
     if (_isWrecked) return;
     _isWrecked = true;
+    if (NightRecord::Enabled()) {
+        NightRecord::Fields fields = RecordPlace();
+        fields["by"] = EnumNames::Name(_lastKickedBy);
+        NightRecord::Event("building_wrecked", fields);
+    }
     Wrecked.Raise();
     if (!gameObject().IsDestroyPending()) Destroy(&gameObject());
     AskNavMeshUpdate();
@@ -120,6 +166,7 @@ void BuildingBase::TakeDamage(Boss& boss) {
     // A wrecked building is gone for the night, even while its object waits for the frame's end.
     if (_isWrecked) return;
     Ref<Boss> kicker(boss);
+    _lastKickedBy = boss.GetTypeBoss();
     PreKicked.Raise(boss);
     if (!kicker) return;
     CurrentHp = CurrentHp.Value() - boss.GetCountDamage();

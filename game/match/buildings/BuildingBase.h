@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Injectable.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/IMouseHandler.h"
 #include "game/data/DataConditionBuilding.h"
 #include "game/data/TypeBuilding.h"
+#include "game/match/TypeBoss.h"
 
 namespace nk {
 
@@ -84,6 +87,10 @@ public:
     // The owner is the player's survivalist.
     bool IsMine() const;
     bool IsWrecked() const { return _isWrecked; }
+    // The type of the last boss whose hit reached the building (None before any).
+    TypeBoss LastKickedBy() const { return _lastKickedBy; }
+    // Where it stands and whose it is, for the night record: kind, room, tile, level, mine.
+    nlohmann::ordered_json RecordPlace() const;
     DataConditionBuilding GetDataCondition() const;
     Survivalist* GetSurvivalist() const { return _survivalist.Get(); }
     FloorTileRoom* GetFloorTile() const { return _floorTile.Get(); }
@@ -110,6 +117,7 @@ protected:
     void UpdateAvailableUpgrade();
     // Asks for the navigation update when the building carries an obstacle.
     void AskNavMeshUpdate();
+    void SetLastKickedBy(TypeBoss type) { _lastKickedBy = type; }
 
     std::shared_ptr<IStaticDataService> _staticDataService;
     std::shared_ptr<IUIFactoryService> _uiFactoryService;
@@ -127,6 +135,8 @@ private:
     std::shared_ptr<BuildingDataBase> _dataBuilding;
     Ref<GameObject> _currentDisplayObject;
     bool _isWrecked = false;
+    bool _isRemoved = false;
+    TypeBoss _lastKickedBy = TypeBoss::None;
     bool _isMouseDown = false;
     bool _isMouseDownOnUI = false;
     Vector2 _startPos;

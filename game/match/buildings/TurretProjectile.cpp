@@ -14,6 +14,7 @@
 #include "game/frame/TransformExtensions.h"
 #include "game/match/Boss.h"
 #include "game/match/NightRecord.h"
+#include "game/match/Room.h"
 #include "game/match/Survivalist.h"
 
 namespace nk {
@@ -82,7 +83,8 @@ void TurretProjectile::OnTriggerEnter2D(Collider2D& other) {
         });
     }
     TypeBoss type = boss->GetTypeBoss();
-    bool killed = boss->TakeDamageIsPostKilled(_countDamage);
+    const int room = owner && owner->Room ? owner->Room->NumberRoom : -1;
+    bool killed = boss->TakeDamageIsPostKilled(_countDamage, "turret", room);
     if (NightRecord::Enabled())
         NightRecord::Event("turret_hit", {{"boss", EnumNames::Name(type)}, {"damage", _countDamage},
                                           {"life_taken", killed}, {"mine", owner && owner->IsMine()}});

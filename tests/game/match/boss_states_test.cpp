@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -395,6 +396,44 @@ TEST(BossReplay, TheSameSeedGivesTheSameNight) {
     for (const auto& line : a)
         if (line.find("\"boss_hit\"") != std::string::npos) ++hits;
     EXPECT_GT(hits, 10u) << "the run did something";
+}
+
+TEST(BossReplay, TheSameSeedGivesTheSameTrajectoriesBitForBit) {
+    auto run = [](uint64_t seed) {
+        BossWorld world(3, seed);
+        world.SleeperIn(2);
+        world.SleeperIn(5);
+        Survivalist& walker = world.CreateWalker(LevelLayout::ForLevel(3).RespawnSurvivalist());
+        Ref<Survivalist> walkerRef(walker);
+        std::vector<Ref<Boss>> bosses{Ref<Boss>(world.CreateAgentBoss(world.BossSpawn())),
+                                      Ref<Boss>(world.CreateAgentBoss(world.BossSpawn(), TypeBoss::Mara))};
+        bosses[0]->BoosterValuesBoss.ChanceCriticalDamage = 0.3f;
+        std::vector<std::string> samples;
+        auto bits = [](float f) {
+            uint32_t u = 0;
+            std::memcpy(&u, &f, sizeof u);
+            return std::to_string(u);
+        };
+        for (int i = 0; i < 400; ++i) {
+            world.Advance(0.1);
+            std::string line;
+            for (auto& boss : bosses) {
+                if (!boss) continue;
+                const Vector3 p = boss->transform().Position();
+                line += bits(p.x) + "," + bits(p.y) + "," + std::to_string(boss->CurrentHp.Value()) + ";";
+            }
+            if (walkerRef) {
+                const Vector3 p = walkerRef->transform().Position();
+                line += bits(p.x) + "," + bits(p.y);
+            }
+            samples.push_back(line);
+        }
+        return samples;
+    };
+    const auto a = run(11), b = run(11);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "at " << (i + 1) * 0.1 << " s";
+    EXPECT_NE(a.front(), a.back()) << "they moved";
 }
 
 }  // namespace

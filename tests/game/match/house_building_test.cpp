@@ -117,6 +117,10 @@ TEST_F(Buildings, RemovalRefundsTheLevelsRewardInCoinsAndFreesTheTile) {
     EXPECT_EQ(removed, 1);
     EXPECT_TRUE(tile.IsAvailableBuild);
     EXPECT_FALSE(tile.IsExistsBuilding());
+    // A second press before the object goes at the frame's end refunds nothing more.
+    mine.Remove();
+    EXPECT_EQ(player.CountCoins.Value(), static_cast<float>(reward));
+    EXPECT_EQ(removed, 1);
     world.Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(world.RoomNumber(1).GetRandomFreeTile() != nullptr, true);
@@ -176,6 +180,25 @@ TEST_F(Buildings, ABuildingWithNoHealthFallsToTheFirstHit) {
     Boss& boss = world.CreateBoss(world.DoorApproach(3));
     battery.TakeDamage(boss);
     EXPECT_TRUE(battery.IsWrecked());
+}
+
+TEST_F(Buildings, LateCallsOnAWreckedBuildingChangeNothing) {
+    // An ad's free upgrade or a removal that arrives after a boss wrecked the building.
+    BuildingBase& battery = Build(TypeBuilding::SolarBattery);
+    Boss& boss = world.CreateBoss(world.DoorApproach(3), 1000);
+    battery.TakeDamage(boss);
+    ASSERT_TRUE(battery.IsWrecked());
+    SetWallet(100000, 100000);
+    int removed = 0;
+    battery.Removed.Subscribe([&] { ++removed; }).Forget();
+    battery.FreeUpgrade();
+    battery.Upgrade();
+    battery.Remove();
+    EXPECT_EQ(battery.GetCurrentNumberLevel(), 1);
+    EXPECT_EQ(player.CountCoins.Value(), 100000.0f);
+    EXPECT_EQ(player.CountEnergy.Value(), 100000.0f);
+    EXPECT_EQ(removed, 0);
+    EXPECT_FALSE(world.TileOf(1, 0).IsAvailableBuild);
 }
 
 TEST_F(Buildings, ItsDataConditionIsItsTypeAndLevel) {

@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "game/data/DoorData.h"
+#include "game/data/DoorUpgradeData.h"
 #include "game/data/IStatsService.h"
 #include "game/match/Boss.h"
 #include "game/match/Door.h"
 #include "game/match/NightAnswers.h"
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
+#include "game/match/boosters/IBoostersService.h"
+#include "game/match/boosters/ISurvivalistBooster.h"
 #include "game/match/house_support.h"
 #include "game/match/ui/RecoveryDoorWindow.h"
 #include "game/ui/NotEnoughCurrencyWindow.h"
@@ -74,6 +77,80 @@ TEST(DoorKicks, ANoReflectionKickLeavesTheBossAlone) {
     door.TakeDamage(boss);
     EXPECT_EQ(boss.CurrentHp.Value(), hp);
     EXPECT_EQ(boss.GetCountReincarnations(), lives);
+}
+
+// A survivalist booster that makes its owner's door send back each kick times a factor.
+class ReflectingBooster final : public ISurvivalistBooster {
+public:
+    explicit ReflectingBooster(int factor) : _factor(factor) {}
+    std::shared_ptr<BuildingUpgradeData> GetUpgradeData(std::shared_ptr<BuildingUpgradeData> data) override {
+        if (auto door = std::dynamic_pointer_cast<DoorUpgradeData>(data)) door->MultiplyReflection = _factor;
+        return data;
+    }
+
+private:
+    int _factor;
+};
+
+class ReflectingBoosters final : public IBoostersService {
+public:
+    explicit ReflectingBoosters(int factor) : _booster(std::make_shared<ReflectingBooster>(factor)) {}
+    std::shared_ptr<ISurvivalistBooster> GetSurvivalistBooster(SurvivalistType) override { return _booster; }
+    std::shared_ptr<BossSkillBoosterBase> GetBossBooster(TypeBoss) override { return nullptr; }
+    std::map<TypeBoosterLevelBoss, std::shared_ptr<BoosterLevelBoss>> GetLevelBoosters(int) override { return {}; }
+    int GetCountLevelsBooster() override { return 4; }
+
+private:
+    std::shared_ptr<ReflectingBooster> _booster;
+};
+
+TEST(DoorKicks, AReflectingDoorHurtsTheKickerWithItsOwnRollAndStillTakesTheKick) {
+    HouseWorld world(2, 3, Night(20, 1.0f), std::make_shared<ReflectingBoosters>(2));
+    world.SleeperIn(3);
+    Door& door = world.DoorOf(3);
+    ASSERT_EQ(door.GetMultiplyReflectionDamage(), 2) << "the sleeper's booster sets it";
+    Boss& boss = world.CreateBoss(world.DoorApproach(3));
+    boss.BoosterValuesBoss.ChanceCriticalDamage = 0.5f;
+    boss.BoosterValuesBoss.MultiplyCriticalDamage = 3;
+    boss.MaxHp = 1000000;
+    boss.CurrentHp = 1000000;
+    door.MaxHp = 1000000;
+    door.CurrentHp = 1000000;
+    const int normal = boss.GetDPS(), critical = 3 * boss.GetDPS();
+    int differentRolls = 0;
+    for (int kick = 0; kick < 20; ++kick) {
+        const int bossHp = boss.CurrentHp.Value(), doorHp = door.CurrentHp.Value();
+        door.TakeDamage(boss);
+        const int reflected = bossHp - boss.CurrentHp.Value();
+        const int kicked = doorHp - door.CurrentHp.Value();
+        EXPECT_TRUE(reflected == 2 * normal || reflected == 2 * critical) << reflected;
+        EXPECT_TRUE(kicked == normal || kicked == critical) << kicked;
+        if (reflected / 2 != kicked) ++differentRolls;
+    }
+    EXPECT_GT(differentRolls, 0) << "the reflection and the kick each roll their own critical";
+}
+
+TEST(DoorKicks, AReflectionOfNothingTakesNoLifeAndChangesNothing) {
+    HouseWorld world(2, 1, Night(20, 1.0f), std::make_shared<ReflectingBoosters>(3));
+    world.SleeperIn(3);
+    Door& door = world.DoorOf(3);
+    ASSERT_EQ(door.GetMultiplyReflectionDamage(), 3);
+    // A boss that deals nothing, at its last point of health.
+    Boss& boss = world.CreateBoss(world.DoorApproach(3), 0.0f);
+    boss.CurrentHp = boss.BoosterValuesBoss.LowerThresholdHp + 1;
+    const int hp = boss.CurrentHp.Value();
+    const int lives = boss.GetCountReincarnations();
+    int reincarnations = 0;
+    boss.Reincarnation.Subscribe([&] { ++reincarnations; }).Forget();
+    door.TakeDamage(boss);
+    EXPECT_EQ(boss.CurrentHp.Value(), hp);
+    EXPECT_EQ(boss.GetCountReincarnations(), lives);
+    EXPECT_EQ(reincarnations, 0);
+    EXPECT_FALSE(boss.IsDead());
+    // A real hit still reflects: the same boss with its damage back loses the floor's life.
+    boss.BoosterValuesBoss.MultiplyDamage = 1;
+    door.TakeDamage(boss);
+    EXPECT_TRUE(reincarnations == 1 || boss.IsDead()) << "a reflection that reaches the floor takes a life";
 }
 
 TEST(DoorKicks, AnInvulnerableDoorIsKickedButLosesNothingUntilItsTimeRunsOut) {
@@ -147,6 +224,36 @@ TEST(Doors, HealsStayWithinZeroAndTheMaximum) {
     EXPECT_EQ(door.CurrentHp.Value(), max);
     door.IncrementHpPercent(-150);
     EXPECT_EQ(door.CurrentHp.Value(), 0);
+}
+
+TEST(Doors, ADoorWithNoMaximumStaysAtZeroWhateverHealsIt) {
+    HouseWorld world;
+    Door& door = world.DoorOf(3);
+    door.MaxHp = 0;
+    door.CurrentHp = 0;
+    door.IncrementHpPercent(50);
+    EXPECT_EQ(door.CurrentHp.Value(), 0);
+    door.IncrementHp(25);
+    EXPECT_EQ(door.CurrentHp.Value(), 0);
+    door.MaxHp = -5;  // a broken record
+    door.IncrementHpPercent(100);
+    door.IncrementHp(25);
+    EXPECT_EQ(door.CurrentHp.Value(), 0);
+}
+
+TEST(Doors, TimersOfADoorThatIsGoneNeverReachIt) {
+    HouseWorld world;
+    world.SleeperIn(3, false);
+    Ref<Door> door(world.DoorOf(3));
+    door->StartCorrosion(10, 5);
+    door->SetInvulnerability(5);
+    door->StartDemonInvulnerability(6);
+    world.Advance(1.5);
+    door->Wreck();
+    world.Frames(1);
+    ASSERT_FALSE(door);
+    world.Advance(12);  // every timer would have fired by now
+    EXPECT_FALSE(door);
 }
 
 // ---- the player's door at 0

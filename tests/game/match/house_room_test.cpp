@@ -109,6 +109,21 @@ TEST(Rooms, TheFreeTileNearestTheDoorByWholeUnitsIsTheFirstListed) {
     EXPECT_EQ(room.GetRandomFreeTile(), room.TilesRoom[3].Get());
 }
 
+TEST(Rooms, TilesAtOnePointNineAndOnePointTwoFromTheDoorTieAndTheFirstListedWins) {
+    HouseWorld world;
+    Room& room = world.RoomNumber(1);
+    ASSERT_GE(room.TilesRoom.size(), 3u);
+    const Vector3 door = room.Door->transform().Position();
+    for (auto& tile : room.TilesRoom) tile->transform().SetPosition(door + Vector3{40, 40, 0});
+    FloorTileRoom& first = *room.TilesRoom[1];
+    FloorTileRoom& second = *room.TilesRoom[2];
+    first.transform().SetPosition(door + Vector3{1.9f, 0, 0});
+    second.transform().SetPosition(door + Vector3{0, 1.2f, 0});
+    EXPECT_EQ(room.GetFreeTileClosestToTheDoor(), &first) << "both are 1 whole unit away";
+    first.transform().SetPosition(door + Vector3{2.0f, 0, 0});
+    EXPECT_EQ(room.GetFreeTileClosestToTheDoor(), &second) << "2 whole units is farther";
+}
+
 TEST(Rooms, TheDoorsLevelCountsAsABuildingCondition) {
     HouseWorld world;
     Room& room = world.RoomNumber(1);

@@ -112,5 +112,28 @@ TEST(CircleTriggers, GoingAwayTellsEveryoneInsideThatTheyLeftInEntryOrder) {
     EXPECT_EQ(left, (std::vector<Collider2D*>{bodies[2], bodies[0], bodies[1]}));
 }
 
+TEST(CircleTriggers, GoingAwaySkipsThoseWhoseObjectsAreGone) {
+    HouseWorld world;
+    CircleTrigger& circle = *world.Factory().CreateCircleTrigger(nullptr);
+    circle.transform().SetPosition(Vector3{-80, -80, 0});
+    circle.SetRadius(2);
+    std::vector<std::string> left;
+    circle.OnExit([&](Collider2D& c) { left.push_back(c.gameObject().Name()); }).Forget();
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& body = *GameObject::Create(Str("Body", i));
+        body.transform().SetPosition(Vector3{-80, -80, 0});
+        body.AddComponent<CircleCollider2D>(0.3f);
+        bodies.push_back(&body);
+        world.Frames(1);
+    }
+    ASSERT_EQ(circle.CurrentColliders().size(), 3u);
+    // The middle one and the circle go in the same frame.
+    Destroy(bodies[1]);
+    Destroy(&circle.gameObject());
+    world.Frames(1);
+    EXPECT_EQ(left, (std::vector<std::string>{"Body0", "Body2"}));
+}
+
 }  // namespace
 }  // namespace nk

@@ -57,7 +57,8 @@ void HouseTestCore::RemoveRoom(Room& room) {
     std::erase_if(Rooms, [&room](const Ref<Room>& r) { return r.Get() == &room; });
 }
 
-HouseWorld::HouseWorld(int level, uint64_t seed, GameLevelData levelData)
+HouseWorld::HouseWorld(int level, uint64_t seed, GameLevelData levelData,
+                       std::shared_ptr<IBoostersService> boosters)
     : _harness(seed), _core(std::make_shared<HouseTestCore>()), _level(level) {
     _core->LevelData = std::move(levelData);
     EntryPointGame assets;
@@ -95,9 +96,12 @@ HouseWorld::HouseWorld(int level, uint64_t seed, GameLevelData levelData)
              k.Resolve<IStaticDataService>(), k, k.Resolve<IInputService>(), k.Resolve<IPreGameCoreService>(),
              k.Resolve<IStatsService>());
      }).As<IUIFactoryService>();
-    c.Bind<BoostersServicePlaceholder>([](Container&) {
-         return std::make_shared<BoostersServicePlaceholder>();
-     }).As<IBoostersService>();
+    if (boosters)
+        c.BindInstance<IBoostersService>(std::move(boosters));
+    else
+        c.Bind<BoostersServicePlaceholder>([](Container&) {
+             return std::make_shared<BoostersServicePlaceholder>();
+         }).As<IBoostersService>();
     c.BindInstance<HouseTestCore>(_core).As<IGameCoreService>();
     c.Bind<GameFactoryService>([](Container& k) {
          return std::make_shared<GameFactoryService>(k.Resolve<IStaticDataService>(),
@@ -176,9 +180,9 @@ Survivalist& HouseWorld::SleeperIn(int room, bool mine) {
     return survivalist;
 }
 
-Boss& HouseWorld::CreateBoss(Vector2 position, float damageFactor) {
+Boss& HouseWorld::CreateBoss(Vector2 position, float damageFactor, TypeBoss type) {
     Boss* boss = Factory().CreateBoss(Vector3{position, 0});
-    boss->RunAgent(TypeBoss::Noki);
+    boss->RunAgent(type);
     boss->BoosterValuesBoss.MultiplyDamage = damageFactor;
     Frames(2);
     return *boss;

@@ -17,6 +17,7 @@ class Boss;
 class Door;
 class FloorTileRoom;
 class GameFactoryService;
+class IBoostersService;
 class IStatsService;
 class Room;
 class Survivalist;
@@ -62,7 +63,9 @@ public:
 // Characters come from the real factory.
 class HouseWorld {
 public:
-    explicit HouseWorld(int level = 2, uint64_t seed = 1, GameLevelData levelData = {});
+    // boosters: the survivalist boosters to use instead of the placeholder's do-nothing ones.
+    explicit HouseWorld(int level = 2, uint64_t seed = 1, GameLevelData levelData = {},
+                        std::shared_ptr<IBoostersService> boosters = nullptr);
     ~HouseWorld();
     HouseWorld(const HouseWorld&) = delete;
     HouseWorld& operator=(const HouseWorld&) = delete;
@@ -93,7 +96,7 @@ public:
     Survivalist& SleeperIn(int room, bool mine = true);
     // A boss standing at a point (no door to go for, no one walking): its damage is 10 a hit
     // times damageFactor.
-    Boss& CreateBoss(Vector2 position, float damageFactor = 1.0f);
+    Boss& CreateBoss(Vector2 position, float damageFactor = 1.0f, TypeBoss type = TypeBoss::Noki);
     // Points in front of the room's door, where bosses kick from.
     Vector2 DoorApproach(int room, int index = 0) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -326,7 +327,7 @@ namespace {
 
 // A small night: the player asleep with a turret, agents walking to their beds after drawn
 // delays, two hunting bosses from the boss spawn point.
-std::vector<std::string> PlaySmallNight(uint64_t seed, double seconds) {
+std::vector<std::string> PlaySmallNight(uint64_t seed, double seconds, bool trajectories = false) {
     SurvWorld world(2, seed);
     Survivalist& player = world.CreateMine();
     world.PutOnBed(player, 3);
@@ -343,8 +344,28 @@ std::vector<std::string> PlaySmallNight(uint64_t seed, double seconds) {
         Boss* boss = factory->CreateBoss(Vector3{world.BossSpawnPoint(), 0});
         boss->RunAgent(type);
     }
-    world.Advance(seconds);
-    return world.Record().Lines();
+    if (!trajectories) {
+        world.Advance(seconds);
+        return world.Record().Lines();
+    }
+    // Everyone's position, bit for bit, every tenth of a second.
+    std::vector<std::string> samples;
+    auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return std::to_string(u);
+    };
+    for (double t = 0; t < seconds; t += 0.1) {
+        world.Advance(0.1);
+        std::string line;
+        for (Survivalist* s : GameObject::FindObjectsOfType<Survivalist>())
+            line += bits(s->transform().Position().x) + "," + bits(s->transform().Position().y) + ";";
+        line += "|";
+        for (Boss* b : GameObject::FindObjectsOfType<Boss>())
+            line += bits(b->transform().Position().x) + "," + bits(b->transform().Position().y) + ";";
+        samples.push_back(line);
+    }
+    return samples;
 }
 
 TEST(SurvAgent, TheSameSeedPlaysTheSameNight) {
@@ -358,6 +379,14 @@ TEST(SurvAgent, TheSameSeedPlaysTheSameNight) {
     };
     EXPECT_GT(count("\"agent_state\""), 4);
     EXPECT_GT(count("\"agent_built\""), 0);
+}
+
+TEST(SurvAgent, TheSameSeedWalksEveryoneTheSameWayBitForBit) {
+    auto first = PlaySmallNight(7, 30, true);
+    auto second = PlaySmallNight(7, 30, true);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "at " << (i + 1) * 0.1 << " s";
+    EXPECT_NE(first.front(), first.back()) << "they moved";
 }
 
 TEST(SurvAgent, ABossCatchingAnAgentOnItsWayEndsItsMachine) {

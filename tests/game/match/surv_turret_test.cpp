@@ -8,7 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider2D.h"
 #include "game/match/Bed.h"
 #include "game/match/Boss.h"
 #include "game/match/Door.h"
@@ -260,6 +262,29 @@ TEST(SurvTurret, AVampiresHitsHealItsDoor) {
     auto hits = Events(scene.world, "turret_hit");
     ASSERT_GE(hits.size(), 1u);
     EXPECT_EQ(door.CurrentHp.Value(), 50 + 10 * static_cast<int>(hits.size()));
+}
+
+TEST(SurvTurret, TwoShotsLandingOnTheLastLifeInOneFrameCreditOneKill) {
+    TurretScene scene;
+    Boss& boss = scene.BossAt({0, 2.5f}, TypeBoss::Mara);
+    // Down to its last life, held at its last point of health.
+    while (boss.GetCountReincarnations() > 0) ASSERT_TRUE(boss.TakeDamageIsPostKilled(1e6f));
+    scene.Hold(boss, {0, 2.5f});
+    boss.CurrentHp = boss.BoosterValuesBoss.LowerThresholdHp + 1;
+    int deaths = 0;
+    boss.Death.Subscribe([&] { ++deaths; }).Forget();
+    std::vector<TurretProjectile*> shots;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* shot = Resources::Instantiate(TurretProjectile::TemplatePath, nullptr,
+                                                  boss.transform().Position(), false);
+        shots.push_back(shot->GetComponent<TurretProjectile>());
+        shots.back()->Run(boss, 50, "projectile", 0, scene.owner);
+    }
+    for (TurretProjectile* shot : shots) shot->OnTriggerEnter2D(*boss._bodyCollider);
+    EXPECT_EQ(deaths, 1);
+    using Kills = std::vector<std::pair<TypeBoss, int>>;
+    EXPECT_EQ(scene.owner->GetKillBossData(), (Kills{{TypeBoss::Mara, 1}})) << "one kill, not two";
+    scene.world.Frames(1);
 }
 
 }  // namespace
