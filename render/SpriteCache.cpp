@@ -47,6 +47,15 @@ const SpriteCache::Picture& SpriteCache::Image(const std::string& name) {
             }
         }
     }
+    if (!picture.texture) {
+        if (SDL_Surface* surface = _memonPictures.Draw(name)) {
+            picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            picture.width = surface->w;
+            picture.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
     return _images.emplace(name, picture).first->second;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "render/MemonPictures.h"
+
 namespace nk {
 
 // Textures for sprites: assets/images/NAME.png when it exists; else a colour emoji picture when
@@ -24,7 +26,8 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The picture of a sprite name, or an empty picture when there is no file for it.
+    // The picture of a sprite name: its file, else a drawn memon picture (MemonPictures), else an
+    // empty picture.
     const Picture& Image(const std::string& name);
     // The emoji picture of a sprite name (SpriteGlyphs), or an empty picture when the table names
     // none (or the emoji font is not installed).
@@ -46,6 +49,7 @@ private:
     bool _glyphsLoaded = false;
     bool _ttfStarted = false;
     TTF_Font* _emoji = nullptr;
+    MemonPictures _memonPictures;
 };
 
 }  // namespace nk

@@ -66,6 +66,7 @@ private:
     bool _aside = false;                      // too large or too far out for the grid
     BroadGrid::Placement _placement;
     uint32_t _slot = 0;       // in the world's collider list
+    uint32_t _rank = 0;       // in creation order among the world's colliders, when ranked
     int64_t _movedSlot = -1;  // in the world's list of colliders moved since the last step
     struct ContactLink {
         uint32_t contact;    // in the world's contact pool
@@ -79,6 +80,7 @@ private:
         ITriggerHandler2D* handler;
     };
     std::vector<SeenComponent> _handlers;
+    size_t _handlerCount = 0;  // of _handlers with a trigger handler
 };
 
 }  // namespace nk

@@ -14,9 +14,14 @@ namespace nk {
 namespace {
 constexpr int64_t kNoContact = -1;
 
-// Same object, or one object under the other: parts of one body never contact.
+// Same object, or one object under the other: parts of one body never contact. Walked here, as
+// a crowd asks it of every pair.
 bool Related(const Transform& a, const Transform& b) {
-    return a.IsChildOf(b) || b.IsChildOf(a);
+    for (const Transform* t = &a; t; t = t->Parent())
+        if (t == &b) return true;
+    for (const Transform* t = b.Parent(); t; t = t->Parent())
+        if (t == &a) return true;
+    return false;
 }
 }  // namespace
 
@@ -43,10 +48,36 @@ private:
 
 namespace {
 bool PairBefore(const auto& x, const auto& y) {
-    if (x.serialA != y.serialA) return x.serialA < y.serialA;
-    return x.serialB < y.serialB;
+    if (x.a->Serial() != y.a->Serial()) return x.a->Serial() < y.a->Serial();
+    return x.b->Serial() < y.b->Serial();
 }
 }  // namespace
+
+void Physics2D::SortPairs(std::vector<Pair>& pairs) {
+    // A step's lists are short but for a crowd that meets or parts at once; two counting passes
+    // on the ranks (b's, then a's, each keeping the order of the last) cost what the list does.
+    const size_t n = _colliders.size();
+    if (pairs.size() < 256 || pairs.size() * 4 < n) {
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+        return;
+    }
+    if (_ranksStale) {
+        _ranksStale = false;
+        _byCreation = _colliders;
+        std::sort(_byCreation.begin(), _byCreation.end(),
+                  [](const Collider2D* x, const Collider2D* y) { return x->_serial < y->_serial; });
+        for (size_t r = 0; r < n; ++r) _byCreation[r]->_rank = static_cast<uint32_t>(r);
+    }
+    _sorting.resize(pairs.size());
+    auto pass = [&](const std::vector<Pair>& from, std::vector<Pair>& to, auto rankOf) {
+        _rankCounts.assign(n + 1, 0);
+        for (const Pair& p : from) ++_rankCounts[rankOf(p) + 1];
+        for (size_t r = 1; r <= n; ++r) _rankCounts[r] += _rankCounts[r - 1];
+        for (const Pair& p : from) to[_rankCounts[rankOf(p)]++] = p;
+    };
+    pass(pairs, _sorting, [](const Pair& p) { return p.b->_rank; });
+    pass(_sorting, pairs, [](const Pair& p) { return p.a->_rank; });
+}
 
 Physics2D::Physics2D(Engine& engine) : _engine(engine) {
     _systemId = engine.AddSystem(
@@ -84,6 +115,7 @@ void Physics2D::Register(Collider2D* collider) {
     collider->_world = this;
     collider->_slot = static_cast<uint32_t>(_colliders.size());
     _colliders.push_back(collider);
+    _ranksStale = true;
     Proxy proxy;
     proxy.transform = &collider->gameObject().transform();
     proxy.collider = collider;
@@ -97,6 +129,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     if (!collider->_simulated) return;
     collider->_simulated = false;
     collider->_world = nullptr;
+    _ranksStale = true;
     Unplace(collider);
     UnmarkMoved(collider);
     if (collider->_shapeStale) {
@@ -130,7 +163,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     auto& ended = scope.Lists().ended;
     for (const auto& link : collider->_links) {
         const Contact& c = _contacts[link.contact];
-        ended.push_back({c.a->_serial, c.b->_serial, c.a, c.b, c.aTold, c.bTold});
+        ended.push_back({c.a, c.b, link.contact, c.aTold, c.bTold});
     }
     while (!collider->_links.empty()) RemoveContact(collider->_links.back().contact);
     std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
@@ -221,14 +254,6 @@ void Physics2D::UnmarkMoved(Collider2D* collider) {
 
 // ---- contacts ----
 
-uint32_t Physics2D::PairHash(const Collider2D* a, const Collider2D* b) {
-    uint64_t h = reinterpret_cast<uintptr_t>(a) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(b);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return static_cast<uint32_t>(h);
-}
-
 bool Physics2D::Holds(int64_t id, const Collider2D* a, const Collider2D* b) const {
     if (id < 0 || static_cast<size_t>(id) >= _contacts.size()) return false;
     const Contact& c = _contacts[static_cast<size_t>(id)];
@@ -236,31 +261,18 @@ bool Physics2D::Holds(int64_t id, const Collider2D* a, const Collider2D* b) cons
 }
 
 int64_t Physics2D::FindContact(const Collider2D* a, const Collider2D* b) const {
-    if (_table.empty()) return kNoContact;
-    size_t mask = _table.size() - 1;
-    for (size_t i = PairHash(a, b) & mask;; i = (i + 1) & mask) {
-        int64_t id = _table[i];
-        if (id < 0) return kNoContact;
-        const Contact& c = _contacts[static_cast<size_t>(id)];
-        if (c.a == a && c.b == b) return id;
+    // The shorter list of links: a collider has few contacts, and a crowd's cost no table.
+    // A collider out of the world has no links, so a stale slot never matches.
+    const Collider2D* near = a->_links.size() <= b->_links.size() ? a : b;
+    const Collider2D* far = near == a ? b : a;
+    for (const auto& link : near->_links) {
+        if (link.otherSlot != far->_slot) continue;
+        if (Holds(link.contact, a, b)) return link.contact;
     }
-}
-
-void Physics2D::GrowTable() {
-    size_t size = std::max<size_t>(64, _table.size() * 2);
-    _table.assign(size, kNoContact);
-    size_t mask = size - 1;
-    for (size_t id = 0; id < _contacts.size(); ++id) {
-        const Contact& c = _contacts[id];
-        if (!c.a) continue;  // free
-        size_t i = PairHash(c.a, c.b) & mask;
-        while (_table[i] >= 0) i = (i + 1) & mask;
-        _table[i] = static_cast<int64_t>(id);
-    }
+    return kNoContact;
 }
 
 uint32_t Physics2D::AddContact(Collider2D* a, Collider2D* b) {
-    if ((_contactCount + 1) * 2 > _table.size()) GrowTable();
     uint32_t id;
     if (_freeContacts.empty()) {
         id = static_cast<uint32_t>(_contacts.size());
@@ -274,30 +286,12 @@ uint32_t Physics2D::AddContact(Collider2D* a, Collider2D* b) {
         a, b, false, false, static_cast<uint32_t>(a->_links.size()), static_cast<uint32_t>(b->_links.size())};
     a->_links.push_back({id, b->_slot});
     b->_links.push_back({id, a->_slot});
-    size_t mask = _table.size() - 1;
-    size_t i = PairHash(a, b) & mask;
-    while (_table[i] >= 0) i = (i + 1) & mask;
-    _table[i] = id;
     ++_contactCount;
     return id;
 }
 
 void Physics2D::RemoveContact(uint32_t id) {
     Contact c = _contacts[id];
-    // Out of the table, closing the gap so that later entries stay reachable.
-    size_t mask = _table.size() - 1;
-    size_t hole = PairHash(c.a, c.b) & mask;
-    while (_table[hole] != static_cast<int64_t>(id)) hole = (hole + 1) & mask;
-    for (size_t j = (hole + 1) & mask; _table[j] >= 0; j = (j + 1) & mask) {
-        const Contact& other = _contacts[static_cast<size_t>(_table[j])];
-        size_t home = PairHash(other.a, other.b) & mask;
-        bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
-        if (staysPut) continue;
-        _table[hole] = _table[j];
-        hole = j;
-    }
-    _table[hole] = kNoContact;
-
     // Out of both sides' lists: the last entry takes the gap.
     auto drop = [this](Collider2D* side, uint32_t at) {
         auto link = side->_links.back();
@@ -321,11 +315,9 @@ void Physics2D::RemoveContact(uint32_t id) {
 void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
     GameObject& go = self.gameObject();
     if (go.IsDestroyPending()) return;
-    if (enter) {
-        self.TriggerEnter.Raise(other);
-    } else {
-        self.TriggerExit.Raise(other);
-    }
+    // An event nobody listens to has nothing to run.
+    const Event<Collider2D&>& event = enter ? self.TriggerEnter : self.TriggerExit;
+    if (event.HandlerCount() > 0) event.Raise(other);
     // The handlers as they are now: one may add or remove components while it runs. The object's
     // components are remembered with their types, so the search for handlers runs again only
     // when they change (a component in the same place but of another type counts as a change).
@@ -338,11 +330,14 @@ void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
     }
     if (!same) {
         seen.clear();
+        self._handlerCount = 0;
         for (const auto& owned : components) {
             Component* c = owned.get();
             seen.push_back({c, c ? &typeid(*c) : nullptr, dynamic_cast<ITriggerHandler2D*>(c)});
+            if (seen.back().handler) ++self._handlerCount;
         }
     }
+    if (self._handlerCount == 0) return;
     struct Bound {
         Component* component;
         ITriggerHandler2D* handler;
@@ -384,7 +379,7 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     auto pairOf = [moved](Collider2D* other) {
         Collider2D* a = moved->_serial < other->_serial ? moved : other;
         Collider2D* b = a == moved ? other : moved;
-        return Pair{a->_serial, b->_serial, a, b};
+        return Pair{a, b};
     };
     for (const auto& link : moved->_links) _proxies[link.otherSlot].touching = pass;
     self.visit = pass;
@@ -445,10 +440,8 @@ void Physics2D::Step() {
     }
     for (Collider2D* c : _moved) c->_movedSlot = -1;
     _moved.clear();
-    std::sort(lists.ended.begin(), lists.ended.end(),
-              [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
-    std::sort(lists.began.begin(), lists.began.end(),
-              [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+    SortPairs(lists.ended);
+    SortPairs(lists.began);
 
     // Handlers may enable, disable or destroy colliders: every change is checked against the
     // live contacts before it is told.

@@ -82,13 +82,12 @@ private:
         bool bTold = false;
         uint32_t atA = 0, atB = 0;  // places in a's and b's lists of links
     };
-    // A pair to tell, (earlier-created, later-created), with the creation order at hand for sorting.
+    // A pair to tell, (earlier-created, later-created).
     struct Pair {
-        uint64_t serialA, serialB;
         Collider2D* a;
         Collider2D* b;
-        bool aTold = false, bTold = false;  // for a going-away
         int64_t contact = -1;               // where it was when listed, if it was open
+        bool aTold = false, bTold = false;  // for a going-away
     };
     // Lists of one step or one going-away; a handler may start another while one is told.
     struct Scratch {
@@ -116,16 +115,16 @@ private:
     void UnmarkMoved(Collider2D* collider);
     // Judges every pair of a moved collider whose partner was not judged yet this step.
     void Judge(Collider2D* moved, Scratch& lists);
+    // Into pair order: (a's creation, b's creation).
+    void SortPairs(std::vector<Pair>& pairs);
     // Marks are unique per pass; room for `count` more, clearing every mark when they run out.
     void ReserveMarks(uint32_t count);
 
-    static uint32_t PairHash(const Collider2D* a, const Collider2D* b);
     int64_t FindContact(const Collider2D* a, const Collider2D* b) const;  // id, or -1
     // The contact at id is the pair's open contact (ids are reused, pairs are not shared).
     bool Holds(int64_t id, const Collider2D* a, const Collider2D* b) const;
     uint32_t AddContact(Collider2D* a, Collider2D* b);
     void RemoveContact(uint32_t id);
-    void GrowTable();
     static void Tell(Collider2D& self, Collider2D& other, bool enter);
     std::vector<Collider2D*> PointHits(Vector2 point);
     std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 unit, float distance);
@@ -139,14 +138,18 @@ private:
     std::vector<Collider2D*> _aside;      // not in the grid
     BroadGrid _grid;
     uint32_t _mark = 0;
-    // Contacts: a pool with a free list, and an open-addressing table by pair.
+    // Contacts: a pool with a free list; each side lists its own (found again through the lists).
     std::vector<Contact> _contacts;
     std::vector<uint32_t> _freeContacts;
-    std::vector<int64_t> _table;  // contact id, or -1
     size_t _contactCount = 0;
     uint64_t _stepsStarted = 0;
     std::vector<std::unique_ptr<Scratch>> _scratch;
     size_t _scratchDepth = 0;
+    // Long lists are sorted by counting on the colliders' ranks in creation order.
+    bool _ranksStale = true;
+    std::vector<Collider2D*> _byCreation;
+    std::vector<uint32_t> _rankCounts;
+    std::vector<Pair> _sorting;
 };
 
 }  // namespace nk

@@ -8,6 +8,8 @@
 #include "game/data/GameLevelsData.h"
 #include "game/data/SurvivalistData.h"
 #include "game/data/TextAssetsStaticData.h"
+#include "game/memons/DataTierBottles.h"
+#include "game/memons/MemonCombatGameCoreConfig.h"
 
 namespace nk {
 
@@ -33,6 +35,8 @@ StaticDataService::StaticDataService(std::shared_ptr<ITalentService> talentServi
     _bossData = std::make_shared<nk::BossData>(_textAssetsStaticData, _displayBossesData);
     _survivalistData = std::make_shared<nk::SurvivalistData>(_displaySurvivalistsData);
     _gameLevelsData = std::make_shared<nk::GameLevelsData>(_textAssetsStaticData);
+    _dataTierBottles = std::make_shared<nk::DataTierBottles>(_textAssetsStaticData);
+    if (_memonCombatGameCoreConfig) _memonCombatGameCoreConfig->Init(_textAssetsStaticData);
 }
 
 std::string StaticDataService::GetDataOtherBalance(int x, int y) const {

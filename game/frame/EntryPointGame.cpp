@@ -27,8 +27,9 @@
 #include "game/match/GameFactoryService.h"
 #include "game/match/PreGameCoreService.h"
 #include "game/match/boosters/BoostersServicePlaceholder.h"
-#include "game/memons/MemonCombatGameCoreServicePlaceholder.h"
-#include "game/memons/MemonsFactoryServicePlaceholder.h"
+#include "game/memons/MemonCombatGameCoreConfig.h"
+#include "game/memons/MemonCombatGameCoreService.h"
+#include "game/memons/MemonsFactoryService.h"
 #include "game/online/AdapterAnalyticsServicePlaceholder.h"
 #include "game/online/AdsServicePlaceholder.h"
 #include "game/online/AuthServicePlaceholder.h"
@@ -62,14 +63,15 @@ EntryPointGame::EntryPointGame(Options options)
 EntryPointGame::~EntryPointGame() = default;
 
 void EntryPointGame::InstallBindings(Container& container) {
+    // The arena's data asset: the static data service hands it the balance tables.
+    auto combatConfig = std::make_shared<MemonCombatGameCoreConfig>();
     // 1
     container
         .Bind<StaticDataService>([text = TextAssetsStaticData, buildings = DisplayBuildingsData,
-                                  bosses = DisplayBossesData,
-                                  survivalists = DisplaySurvivalistsData](Container& c) {
-            // The arena's configuration joins when the arena is built.
+                                  bosses = DisplayBossesData, survivalists = DisplaySurvivalistsData,
+                                  combatConfig](Container& c) {
             return std::make_shared<StaticDataService>(c.Resolve<ITalentService>(), text, buildings, bosses,
-                                                       survivalists, nullptr);
+                                                       survivalists, combatConfig);
         })
         .As<IStaticDataService>();
     // 2: its start-up step loads the save file.
@@ -165,12 +167,26 @@ void EntryPointGame::InstallBindings(Container& container) {
         })
         .As<ITranslateService>();
     // 22, 23
-    container.Bind<MemonsFactoryServicePlaceholder>(Make<MemonsFactoryServicePlaceholder>())
+    container
+        .Bind<MemonsFactoryService>([](Container& c) {
+            return std::make_shared<MemonsFactoryService>(
+                c.Resolve<ILoadSaveService>(), c.Resolve<IGlobalTimeService>(), c.Resolve<IStaticDataService>(),
+                c.Resolve<IAdapterAnalyticsService>(), c.Resolve<IStatsService>(), c.Resolve<IGameFactoryService>(),
+                c.Resolve<IUIFactoryService>(), c.Resolve<ITranslateService>());
+        })
         .As<IMemonsFactoryService>();
     container.Bind<LocalNotificationServicePlaceholder>(Make<LocalNotificationServicePlaceholder>())
         .As<ILocalNotificationService>();
     // 24 to 27, bound as themselves
-    container.Bind<MemonCombatGameCoreServicePlaceholder>(Make<MemonCombatGameCoreServicePlaceholder>());
+    container
+        .Bind<MemonCombatGameCoreService>([combatConfig](Container& c) {
+            return std::make_shared<MemonCombatGameCoreService>(
+                c.Resolve<IGameFactoryService>(), c.Resolve<IUIFactoryService>(), c.Resolve<IStaticDataService>(),
+                c.Resolve<IStatsService>(), c.Resolve<ISceneLoaderService>(), c.Resolve<ILoadSaveService>(),
+                c.Resolve<IAdapterAnalyticsService>(), combatConfig, c.Resolve<IMemonsFactoryService>(),
+                c.Resolve<ITranslateService>());
+        })
+        .As<IMemonCombatGameCoreService>();
     container.Bind<AuthServicePlaceholder>(Make<AuthServicePlaceholder>());
     container.Bind<LiederBoardServicePlaceholder>(Make<LiederBoardServicePlaceholder>());
     container.Bind<RealtimeDatabaseServicePlaceholder>(Make<RealtimeDatabaseServicePlaceholder>());

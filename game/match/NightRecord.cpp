@@ -44,6 +44,39 @@ void NightRecord::BeginNight() {
     _originMicros = _engine.TimeMicros();
 }
 
+namespace {
+// Names and texts from the game are plain; anything odd is replaced rather than thrown on.
+std::string Scalar(const NightRecord::Fields& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// One line with a space after each comma and colon, as people read and write it:
+// {"t": 10000, "event": "boss_spawned", "boss": "Noki"}.
+void Append(std::string& out, const NightRecord::Fields& value) {
+    if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : value.items()) {
+            if (!first) out += ", ";
+            first = false;
+            out += Scalar(NightRecord::Fields(key));
+            out += ": ";
+            Append(out, item);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (i) out += ", ";
+            Append(out, value[i]);
+        }
+        out += ']';
+    } else {
+        out += Scalar(value);
+    }
+}
+}  // namespace
+
 std::string NightRecord::Line(int64_t timeMs, const std::string& event, const Fields& fields) {
     Fields line;
     line["t"] = timeMs;
@@ -51,8 +84,9 @@ std::string NightRecord::Line(int64_t timeMs, const std::string& event, const Fi
     if (fields.is_object())
         for (const auto& [key, value] : fields.items())
             if (key != "t" && key != "event") line[key] = value;
-    // Names and texts from the game are plain; anything odd is replaced rather than thrown on.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string out;
+    Append(out, line);
+    return out;
 }
 
 void NightRecord::Write(const std::string& event, const Fields& fields) {

@@ -12,7 +12,7 @@ namespace nk {
 class Engine;
 
 // The night written as JSON lines, one event a line, with its game time in milliseconds since
-// the night began first: {"t":10000,"event":"boss_spawned","boss":"Noki"}. One per engine
+// the night began first: {"t": 10000, "event": "boss_spawned", "boss": "Noki"}. One per engine
 // (engine.Local<NightRecord>()); it writes only once opened (`nightkeep --record FILE`, or in
 // memory for tests), so a call costs next to nothing otherwise.
 //

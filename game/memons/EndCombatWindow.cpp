@@ -1,11 +1,16 @@
-#include "game/ui/PlaceholderWindow.h"
+#include "game/memons/EndCombatWindow.h"
+
+#include "engine/core/GameObject.h"
 
 namespace nk {
-namespace {
 
-// Stands in for the arena result window until it is built; the real one replaces this file.
-[[maybe_unused]] const bool registered =
-    (PlaceholderWindow::Register("EndCombatWindow", PlaceholderWindow::Shape::Window), true);
+const TemplateRegistration EndCombatWindow::_template{TemplatePath, [](GameObject& root) {
+                                                          auto& window = root.AddComponent<EndCombatWindow>();
+                                                          Build(root, window, TemplatePath, Shape::Window);
+                                                      }};
 
-}  // namespace
+void EndCombatWindow::Run(TypeCharacterByAgent winner) {
+    Record("Run", {winner == TypeCharacterByAgent::Mine ? "Mine" : "Agent"});
+}
+
 }  // namespace nk

@@ -11,12 +11,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/data/SaveFileFormat.h"
 #include "game/data/UserData.h"
 #include "game/data/UserDataJson.h"
+#include "engine/core/Resources.h"
 #include "support/GameHarness.h"
 
 namespace nk {
@@ -34,6 +36,9 @@ std::string ReadText(const fs::path& file) {
 constexpr int kNight1EndMs = (2 * 60 + 10) * 1000;
 constexpr int kNight1RewardWin = 5;
 constexpr int kNight3RewardLose = 2;
+// A boss night plays night 15: 10 minutes, 45 rubies for a win and 6 for a loss.
+constexpr int kBossNightEndMs = (10 * 60 + 10) * 1000;
+constexpr int kBossNightRewardLose = 6;
 
 class Nights : public ::testing::Test {
 protected:
@@ -64,7 +69,8 @@ protected:
         std::ofstream(scriptFile) << script;
         const std::string record =
             options.find("--record") == std::string::npos ? " --record '" + RecordFile(run).string() + "'" : "";
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + Binary() + "' --headless --data-dir '" +
+        const std::string env = assets.empty() ? "" : " NK_ASSETS='" + assets.string() + "'";
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY" + env + " '" + Binary() + "' --headless --data-dir '" +
                               Data(run).string() + "'" + record + " --script '" +
                               scriptFile.string() + "' " + options + " >'" + (dir / run / "out.txt").string() +
                               "' 2>&1";
@@ -106,7 +112,51 @@ protected:
         return std::nullopt;
     }
 
+    // The shipped assets, copied, with every level's value of each named row of a balance table
+    // replaced: a house whose doors no boss breaks, bosses that die at a turret's first shot.
+    // Later runs play on the copy.
+    void UseAssetsWith(const std::string& table, const std::vector<std::pair<std::string, std::string>>& rows) {
+        const fs::path copy = dir / "assets";
+        if (!fs::exists(copy)) fs::copy(Resources::AssetsDir(), copy, fs::copy_options::recursive);
+        const fs::path file = copy / "tables" / table;
+        std::ifstream in(file);
+        std::string out;
+        int changed = 0;
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> cells;
+            std::stringstream split(line);
+            for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+            for (const auto& [name, value] : rows) {
+                if (cells.size() < 2 || cells[1] != name) continue;
+                // the first three cells name the row; the rest are its levels
+                for (size_t i = 3; i < cells.size(); ++i)
+                    if (!cells[i].empty()) cells[i] = value;
+                ++changed;
+            }
+            for (size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
+            out += "\n";
+        }
+        ASSERT_GT(changed, 0) << "no row of " << table << " was found";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
+        assets = copy;
+    }
+    void UseDoorsNoBossBreaks() { UseAssetsWith("BuildingUpgradeValue.csv", {{"door health", "1000000"}}); }
+
+    // The first seed of 1 to 8 whose run ends with the event; nothing when none does.
+    std::optional<int> SeedWhere(const std::string& run, const UserData& start, const std::string& options,
+                                 const std::string& script, const std::string& event) {
+        for (int seed = 1; seed <= 8; ++seed) {
+            std::error_code ec;
+            fs::remove_all(dir / run, ec);
+            WriteSave(run, start);
+            EXPECT_EQ(Play(run, options + " --seed " + std::to_string(seed), script), 0) << Output(run);
+            if (First(run, event)) return seed;
+        }
+        return std::nullopt;
+    }
+
     fs::path dir;
+    fs::path assets;  // empty: the shipped ones
 };
 
 TEST_F(Nights, ANightWonByItsTimerEndsAtItsLengthPlusTenAndRaisesNoLevelBelowThePlayers) {
@@ -155,6 +205,34 @@ TEST_F(Nights, TheFirstWinRaisesTheLevelToTwoAndPaysThirtyRubiesHalfASecondLater
     EXPECT_EQ(stats["CountRubies"], kNight1RewardWin + 30);
 }
 
+TEST_F(Nights, ANightIsWonAtOnceWhenEveryBossIsDeadAndItsTimerNeverEndsItAgain) {
+    // Doors no boss breaks and bosses that lose a life at every turret hit: the sleepers' turrets
+    // take every life of night 3's two bosses long before its three minutes are up.
+    UseDoorsNoBossBreaks();
+    UseAssetsWith("LevelsBoss.csv", {{"health", "1"}});
+    UserData save;
+    save.StatsUserData.CurrentLevelUser = 3;
+    // No --answer: the result window waits, the scene plays on past the night's own end at 190 s.
+    auto seed = SeedWhere("all", save, "--night 3", "wait 200\n", "all_bosses_killed");
+    ASSERT_TRUE(seed) << "no seed of 1 to 8 killed every boss";
+    auto spawned = Events("all", "boss_spawned");
+    ASSERT_EQ(spawned.size(), 2u);
+    auto deaths = Events("all", "boss_death");
+    ASSERT_FALSE(deaths.empty());
+    auto all = First("all", "all_bosses_killed");
+    EXPECT_EQ((*all)["t"], deaths.back()["t"]) << "reported at the last boss's last death";
+    auto ended = Events("all", "night_ended");
+    ASSERT_EQ(ended.size(), 1u) << "the timer at 190 s ends nothing more";
+    EXPECT_EQ(ended[0]["t"], (*all)["t"]) << "at once";
+    EXPECT_LT(ended[0]["t"].get<int>(), (3 * 60 + 10) * 1000);
+    EXPECT_EQ(ended[0]["win"], true);
+    EXPECT_EQ(ended[0]["rewards"][1], Json::parse(R"({"reward":"rubies","amount":8})"));
+    EXPECT_EQ(ended[0]["rewards"][2], Json::parse(R"({"reward":"level","amount":1,"level":4})"));
+    EXPECT_EQ(Events("all", "result_window").size(), 1u);
+    EXPECT_TRUE(Events("all", "window_answered").empty()) << "nobody answered: the window waits";
+    EXPECT_EQ(Events("all").back()["t"].get<int>() / 1000, 199) << "the night's scene played on to the end";
+}
+
 TEST_F(Nights, ANightLostWhenThePlayerIsKilledPaysTheLossAndSpendsAnAttempt) {
     UserData save;
     save.StatsUserData.CountNights = 4;  // a joystick night: standing still at the spawn is fatal
@@ -201,12 +279,32 @@ TEST_F(Nights, TheVeryFirstNightHasNoJoystickWalksToBedFourAndNeverGivesRoomFour
     for (const auto& agent : Events("again", "agent_placed")) EXPECT_NE(agent["room"], 4);
 }
 
-TEST_F(Nights, ABossNightChargesItsFeeAtTenSecondsNotBeforeAndIsWonWhenNoSurvivalistIsLeft) {
+// A boss night's save: the player's boss is Noki, with ten of its cards.
+UserData BossNightSave() {
     UserData save;
     save.StatsUserData.CurrentSurvivalist = 0;
     save.StatsUserData.CurrentBoss = 1;  // Noki
     save.StatsUserData.CountBossCards = {BossCardData(TypeBoss::Noki, 10)};
-    WriteSave("left", save);
+    return save;
+}
+
+// What every boss night that reached the boss's entry leaves, won or lost: the fee taken at 10 s,
+// the side back to the survivalist Draco, no attempt spent, no level raised, no night counted.
+void ExpectAfterTheEntry(const std::vector<Json>& fees, const Json& stats) {
+    ASSERT_EQ(fees.size(), 1u);
+    EXPECT_EQ(fees[0]["t"], 10000);
+    EXPECT_EQ(fees[0]["boss"], "Noki");
+    EXPECT_LT(fees[0]["cards"].get<int>(), 0);
+    EXPECT_EQ(stats["CountBossCards"][0]["CountCard"], 10 + fees[0]["cards"].get<int>());
+    EXPECT_EQ(stats["CurrentSurvivalist"], 1) << "Draco after the boss's entry";
+    EXPECT_EQ(stats["CurrentBoss"], 0);
+    EXPECT_EQ(stats["CountAttempt"], 3) << "no attempt spent";
+    EXPECT_EQ(stats["CurrentLevelUser"], 1) << "no level raised";
+    EXPECT_EQ(stats["CountNights"], 0) << "boss nights are not counted";
+}
+
+TEST_F(Nights, ABossNightChargesItsFeeAtTenSecondsNotBeforeAndIsWonWhenNoSurvivalistIsLeft) {
+    WriteSave("left", BossNightSave());
     ASSERT_EQ(Play("left", "--boss-night --answer decline --seed 1", "wait 9\n"), 0) << Output("left");
     ASSERT_TRUE(First("left", "night_started"));
     EXPECT_EQ((*First("left", "night_started"))["scene"], "Level_8");
@@ -215,33 +313,65 @@ TEST_F(Nights, ABossNightChargesItsFeeAtTenSecondsNotBeforeAndIsWonWhenNoSurviva
     EXPECT_EQ(stats["CountBossCards"][0]["CountCard"], 10) << "left at 9 s: no fee";
     EXPECT_EQ(stats["CurrentBoss"], 1);
 
-    WriteSave("won", save);
+    WriteSave("won", BossNightSave());
     ASSERT_EQ(Play("won", "--boss-night --answer decline --seed 1", "wait 640\n"), 0) << Output("won");
     auto started = First("won", "night_started");
     ASSERT_TRUE(started);
-    EXPECT_EQ((*started)["night"], 15);
-    EXPECT_EQ((*started)["scene"], "Level_8");
+    EXPECT_EQ(*started, Json::parse(R"({"t":0,"event":"night_started","night":15,"side":"boss","scene":"Level_8","boss":"Noki"})"));
     EXPECT_EQ(Events("won", "agent_placed").size(), 6u);
-    auto fee = First("won", "boss_fee");
-    ASSERT_TRUE(fee);
-    EXPECT_EQ((*fee)["t"], 10000);
-    EXPECT_LT((*fee)["cards"].get<int>(), 0);
-    auto ended = First("won", "night_ended");
-    ASSERT_TRUE(ended);
-    EXPECT_EQ((*ended)["side"], "boss");
-    stats = Stats("won");
-    EXPECT_EQ(stats["CountBossCards"][0]["CountCard"], 10 + (*fee)["cards"].get<int>());
-    EXPECT_EQ(stats["CurrentSurvivalist"], 1) << "Draco after the boss's entry";
-    EXPECT_EQ(stats["CurrentBoss"], 0);
-    EXPECT_EQ(stats["CountAttempt"], 3) << "no attempt spent";
-    EXPECT_EQ(stats["CurrentLevelUser"], 1) << "no level raised";
-    EXPECT_EQ(stats["CountNights"], 0) << "boss nights are not counted";
-    if ((*ended)["win"] == true) {
-        EXPECT_EQ((*ended)["rewards"], Json::parse(R"([{"reward":"memons","amount":2},{"reward":"rubies","amount":45}])"));
-    } else {
-        // the sleepers outlived the night: lost by time at its length + 10 s
-        EXPECT_EQ((*ended)["t"], (10 * 60 + 10) * 1000);
-    }
+    ExpectAfterTheEntry(Events("won", "boss_fee"), Stats("won"));
+    // the bosses break in while the player's Noki waits at the spawn: the last sleeper's death wins
+    auto killed = Events("won", "survivalist_killed");
+    ASSERT_EQ(killed.size(), 6u) << Output("won");
+    auto ended = Events("won", "night_ended");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["win"], true);
+    EXPECT_EQ(ended[0]["side"], "boss");
+    EXPECT_EQ(ended[0]["t"], killed.back()["t"]) << "at once";
+    EXPECT_LT(ended[0]["t"].get<int>(), kBossNightEndMs);
+    EXPECT_EQ(ended[0]["rewards"], Json::parse(R"([{"reward":"memons","amount":2},{"reward":"rubies","amount":45}])"));
+    EXPECT_EQ((*First("won", "result_window"))["win"], true);
+    EXPECT_EQ(Stats("won")["CountRubies"], 45);
+}
+
+TEST_F(Nights, ABossNightIsLostByTimeAtItsLengthPlusTenWithTheFeeStillTaken) {
+    UseDoorsNoBossBreaks();
+    WriteSave("time", BossNightSave());
+    ASSERT_EQ(Play("time", "--boss-night --answer decline --seed 1", "wait 640\n"), 0) << Output("time");
+    ExpectAfterTheEntry(Events("time", "boss_fee"), Stats("time"));
+    EXPECT_TRUE(Events("time", "survivalist_killed").empty());
+    auto ended = Events("time", "night_ended");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["t"], kBossNightEndMs) << "exactly the night's length x 60 + 10 s";
+    EXPECT_EQ(ended[0]["win"], false);
+    EXPECT_EQ(ended[0]["rewards"],
+              Json::parse(R"([{"reward":"rubies","amount":)" + std::to_string(kBossNightRewardLose) + "}]"));
+    auto window = First("time", "result_window");
+    ASSERT_TRUE(window);
+    EXPECT_EQ((*window)["win"], false);
+    EXPECT_EQ((*window)["memon"], -1);
+    EXPECT_EQ(Stats("time")["CountRubies"], kBossNightRewardLose);
+}
+
+TEST_F(Nights, ABossNightIsLostWhenThePlayersBossDiesAndSpendsNoAttempt) {
+    UseDoorsNoBossBreaks();
+    // Noki walks from its spawn to the door of room 1 and kicks it until the turrets inside
+    // have taken its last life; the first seed that puts a sleeper (and so turrets) in room 1.
+    const std::string script = "wait 10.5\njoystick 0 -1 1.5\njoystick 1 0 1.5\njoystick 0 1 0.5\nwait 600\n";
+    auto seed = SeedWhere("death", BossNightSave(), "--boss-night --answer decline", script, "mine_boss_killed");
+    ASSERT_TRUE(seed) << "no seed of 1 to 8 let the turrets kill the player's boss";
+    ExpectAfterTheEntry(Events("death", "boss_fee"), Stats("death"));
+    auto killed = First("death", "mine_boss_killed");
+    auto ended = Events("death", "night_ended");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["t"], (*killed)["t"]) << "at once";
+    EXPECT_LT(ended[0]["t"].get<int>(), kBossNightEndMs);
+    EXPECT_EQ(ended[0]["win"], false);
+    EXPECT_EQ(ended[0]["rewards"],
+              Json::parse(R"([{"reward":"rubies","amount":)" + std::to_string(kBossNightRewardLose) + "}]"));
+    EXPECT_EQ((*First("death", "result_window"))["memon"], -1);
+    EXPECT_FALSE(First("death", "night_timed_out"));
+    EXPECT_EQ(Stats("death")["CountRubies"], kBossNightRewardLose);
 }
 
 TEST_F(Nights, TheSameSeedAndScriptGiveByteIdenticalRecordsAndSaves) {

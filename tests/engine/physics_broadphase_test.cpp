@@ -311,6 +311,86 @@ TEST(PhysicsBroadphase, RandomWorldsTellWhatABruteForceReadingTells) {
     }
 }
 
+// A crowd appears on one spot (every pair meets in one step) and walks apart (pairs part by the
+// hundred), with newcomers, leavers and colliders switched off and on so that creation order and
+// the world's own order of colliders differ: every step's lines against the slow reading.
+TEST(PhysicsBroadphase, ACrowdOnOneSpotMeetsAndPartsAsABruteForceReadingTells) {
+    for (uint32_t seed : {7u, 8u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameHarness game;
+        Journal journal;
+        Draws draws(seed);
+        std::vector<Collider2D*> all;
+        struct Walker {
+            GameObject* go;
+            Vector2 velocity;
+        };
+        std::vector<Walker> walkers;
+        int named = 0;
+        const Vector2 spot{2, 2};  // on a corner of cells, so the crowd spans four
+        auto add = [&](Vector2 at, bool box) {
+            auto* go = GameObject::Create("W" + std::to_string(++named));
+            go->transform().SetPosition(at);
+            Collider2D* c = box ? static_cast<Collider2D*>(&go->AddComponent<BoxCollider2D>(Vector2{0.5f, 0.5f}))
+                                : &go->AddComponent<CircleCollider2D>(0.3f);
+            journal.Watch(*c);
+            all.push_back(c);
+            float a = draws.Range(0, 6.2831853f);
+            walkers.push_back({go, Vector2{std::cos(a), std::sin(a)} * draws.Range(0.01f, 0.08f)});
+        };
+        // Things standing about, made first, so their pairs with the crowd come before its own.
+        for (int i = 0; i < 6; ++i) {
+            auto* go = GameObject::Create("S" + std::to_string(i));
+            go->transform().SetPosition(spot + Vector2{draws.Range(-1.5f, 1.5f), draws.Range(-1.5f, 1.5f)});
+            auto& c = go->AddComponent<BoxCollider2D>(Vector2{draws.Range(0.5f, 2), draws.Range(0.5f, 2)});
+            journal.Watch(c);
+            all.push_back(&c);
+        }
+        for (int i = 0; i < 60; ++i) add(spot, i % 4 == 0);
+        // Off and on again: these go to the end of the world's list, out of creation order.
+        for (int i = 0; i < 60; i += 3) {
+            all[static_cast<size_t>(6 + i)]->SetEnabled(false);
+            all[static_cast<size_t>(6 + i)]->SetEnabled(true);
+        }
+
+        Reference reference(all);
+        auto& physics = Physics2D::Current();
+        for (int step = 0; step < 120; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            if (step > 0) {
+                for (auto& w : walkers)
+                    if (!w.go->IsDestroyPending())
+                        w.go->transform().SetPosition(w.go->transform().Position().XY() + w.velocity);
+            }
+            if (step % 20 == 10) {
+                // Newcomers on the spot meet whoever is still there, all in one step.
+                for (int i = 0; i < 25; ++i) add(spot, i % 5 == 0);
+            }
+            if (step % 20 == 15) {
+                // Some leave: their contacts end at once, in pair order.
+                for (int i = 0; i < 3; ++i) {
+                    Collider2D* c = all[static_cast<size_t>(draws.Below(static_cast<int>(all.size())))];
+                    if (!c->IsSimulated()) continue;
+                    Lines expected = reference.Leave(*c);
+                    c->SetEnabled(false);
+                    ASSERT_EQ(journal.Take(), expected) << "disabling " << NameOf(*c);
+                }
+            }
+            if (step % 20 == 18)
+                for (Collider2D* c : all)
+                    if (!c->IsSimulated() && draws.Chance(0.5f)) c->SetEnabled(true);
+            Lines expected = reference.Step();
+            physics.Step();
+            ASSERT_EQ(journal.Take(), expected);
+            ASSERT_EQ(physics.ContactCount(), reference.ContactCount());
+            for (Collider2D* c : all) {
+                if (!c->IsSimulated()) continue;
+                for (Collider2D* other : physics.Touching(*c)) ASSERT_TRUE(other->IsTouching(*c));
+            }
+        }
+    }
+}
+
 TEST(PhysicsBroadphase, AColliderMovedByItsAncestorsIsPlacedAgain) {
     GameHarness game;
     Journal journal;

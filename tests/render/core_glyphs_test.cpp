@@ -2,15 +2,20 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Core.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "render/OffscreenRenderer.h"
 #include "render/SpriteGlyphs.h"
+#include "game/match/NightLaunch.h"
+#include "support/GameApp.h"
 #include "support/GameHarness.h"
 
 namespace nk {
@@ -71,6 +76,76 @@ TEST(SpriteGlyphs, ABossIsDrawnAsItsColourPictureNotAShape) {
     }
     EXPECT_GT(red, 2000) << "a red face";
     EXPECT_GE(hues.size(), 6u) << "a picture, not a flat shape";
+}
+
+}  // namespace
+}  // namespace nk
+
+namespace nk {
+namespace {
+
+// Floors, walls, bars and the UI's panels and buttons are meant as plain rounded shapes.
+bool PlainShape(const std::string& name) {
+    auto starts = [&](const char* p) { return name.rfind(p, 0) == 0; };
+    auto ends = [&](const std::string& e) {
+        return name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0;
+    };
+    return starts("ui_") || starts("floor") || starts("wall") || name == "room_floor" || ends("_back") ||
+           ends("_fill");
+}
+
+// Every sprite a night shows that has neither an image file nor a picture in the table (and so
+// would be drawn as a coloured box); `seen` gathers every name looked at.
+std::set<std::string> WithoutAPicture(std::set<std::string>& seen) {
+    const auto table = SpriteGlyphs::LoadTable();
+    const auto images = Resources::AssetsDir() / "images";
+    std::set<std::string> missing;
+    auto check = [&](const std::string& name) {
+        if (name.empty() || !seen.insert(name).second) return;
+        if (std::filesystem::exists(images / (name + ".png"))) return;
+        if (!PlainShape(name) && SpriteGlyphs::GlyphFor(table, name).empty()) missing.insert(name);
+    };
+    for (SpriteRenderer* sprite : GameObject::FindObjectsOfType<SpriteRenderer>(false))
+        if (sprite->gameObject().ActiveInHierarchy()) check(sprite->Sprite());
+    for (Image* image : GameObject::FindObjectsOfType<Image>(false))
+        if (image->gameObject().ActiveInHierarchy()) check(image->Sprite());
+    return missing;
+}
+
+TEST(SpriteGlyphs, EverythingANightShowsIsAPictureNotABox) {
+    std::set<std::string> seen, missing;
+    auto look = [&] {
+        auto found = WithoutAPicture(seen);
+        missing.insert(found.begin(), found.end());
+    };
+    {
+        GameApp app({}, 20);
+        app.Harness().LoadScene("Menu");
+        app.Harness().Advance(1);
+        NightLaunch::StartSurvivalistNight(app.GetEngine(), 3);
+        double last = 0;
+        for (double t : {0.5, 5.0, 12.0, 30.0, 60.0}) {
+            app.Harness().Advance(t - last);
+            last = t;
+            look();
+        }
+    }
+    {
+        GameApp app({}, 2);
+        app.Harness().LoadScene("Menu");
+        app.Harness().Advance(1);
+        NightLaunch::StartBossNight(app.GetEngine());
+        for (int i = 0; i < 6; ++i) {
+            app.Harness().Advance(8);
+            look();
+        }
+    }
+    std::string all;
+    for (const auto& name : seen) all += " " + name;
+    EXPECT_GT(seen.size(), 20u) << all;
+    std::string names;
+    for (const auto& name : missing) names += " " + name;
+    EXPECT_TRUE(missing.empty()) << "drawn as boxes:" << names;
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ public:
     static constexpr const char* TemplatePath = "GamePlay/UI/CountCurrencyView";
 
     void Init(Survivalist& survivalist);
+    void Update() override;
 
 private:
+    Ref<Survivalist> _survivalist;
     static const TemplateRegistration _template;
 };
 

@@ -13,6 +13,8 @@ class SimpleMessagePanel final : public PlaceholderWindow {
 public:
     static constexpr const char* TemplatePath = "GamePlay/UI/SimpleMessagePanel";
 
+    static constexpr double kShownSeconds = 2.5;
+
     void Show(const std::string& message);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Resources.h"
 #include "game/ui/PlaceholderWindow.h"
 
@@ -14,8 +16,11 @@ public:
     void Run(int timeSecond);
     // Ends the countdown (the night is over).
     void Stop();
+    void Update() override;
 
 private:
+    int64_t _endMicros = -1;  // game time at which the countdown shows 0:00; -1 before Run
+    bool _stopped = false;
     static const TemplateRegistration _template;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Resources.h"
 #include "game/ui/PlaceholderWindow.h"
 
@@ -12,8 +14,10 @@ public:
     static constexpr const char* TemplatePath = "GamePlay/UI/TimerFirstInstBoss";
 
     void Run(int countSeconds);
+    void Update() override;
 
 private:
+    int64_t _endMicros = -1;
     static const TemplateRegistration _template;
 };
 

@@ -28,7 +28,7 @@
 #include "game/match/IPreGameCoreService.h"
 #include "game/match/boosters/IBoostersService.h"
 #include "game/memons/IMemonsFactoryService.h"
-#include "game/memons/MemonCombatGameCoreServicePlaceholder.h"
+#include "game/memons/MemonCombatGameCoreService.h"
 #include "game/online/AuthServicePlaceholder.h"
 #include "game/online/IAdapterAnalyticsService.h"
 #include "game/online/IAdsService.h"
@@ -76,7 +76,9 @@ TEST(Wiring, EveryServiceOfTheRunResolvesToOneInstance) {
     ExpectOneInstance<ITranslateService>(c, "ITranslateService");
     ExpectOneInstance<IMemonsFactoryService>(c, "IMemonsFactoryService");
     ExpectOneInstance<ILocalNotificationService>(c, "ILocalNotificationService");
-    ExpectOneInstance<MemonCombatGameCoreServicePlaceholder>(c, "MemonCombatGameCoreService");
+    ExpectOneInstance<MemonCombatGameCoreService>(c, "MemonCombatGameCoreService");
+    EXPECT_EQ(std::static_pointer_cast<IMemonCombatGameCoreService>(c.Resolve<MemonCombatGameCoreService>()),
+              c.Resolve<IMemonCombatGameCoreService>());
     ExpectOneInstance<AuthServicePlaceholder>(c, "AuthService");
     ExpectOneInstance<LiederBoardServicePlaceholder>(c, "LiederBoardService");
     ExpectOneInstance<RealtimeDatabaseServicePlaceholder>(c, "RealtimeDatabaseService");

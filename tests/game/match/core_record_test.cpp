@@ -36,9 +36,9 @@ TEST(NightRecord, WritesOneLinePerEventWithGameTimeSinceTheNightBegan) {
     record.Close();
     NightRecord::Event("after_close");
     EXPECT_EQ(ReadLines(file), (std::vector<std::string>{
-                                   R"({"t":0,"event":"night_started","night":3,"side":"survivalist"})",
-                                   R"({"t":10000,"event":"boss_spawned","boss":"Noki"})",
-                                   R"({"t":10240,"event":"all_bosses_killed"})",
+                                   R"({"t": 0, "event": "night_started", "night": 3, "side": "survivalist"})",
+                                   R"({"t": 10000, "event": "boss_spawned", "boss": "Noki"})",
+                                   R"({"t": 10240, "event": "all_bosses_killed"})",
                                }));
 }
 
@@ -57,7 +57,10 @@ TEST(NightRecord, KeepsFieldsInTheOrderGivenAndNeverLetsThemHideTimeOrName) {
     const NightRecord::Fields nested{{"reward", "rubies"}, {"amount", 5}};
     EXPECT_EQ(NightRecord::Line(42, "night_ended",
                                 {{"win", true}, {"t", 7}, {"event", "x"}, {"rewards", NightRecord::Fields::array({nested})}}),
-              R"({"t":42,"event":"night_ended","win":true,"rewards":[{"reward":"rubies","amount":5}]})");
+              R"({"t": 42, "event": "night_ended", "win": true, "rewards": [{"reward": "rubies", "amount": 5}]})");
+    // a text the game got wrong is kept readable, never thrown on; quotes and ends of line escaped
+    EXPECT_EQ(NightRecord::Line(0, "agent_placed", {{"name", "a\"b\n\xff"}, {"empty", NightRecord::Fields::object()}}),
+              "{\"t\": 0, \"event\": \"agent_placed\", \"name\": \"a\\\"b\\n\xEF\xBF\xBD\", \"empty\": {}}");
 }
 
 TEST(NightAnswers, AnswersAWindowInALaterFrameOnlyWhileItLives) {

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace nk {
-
-// The arena set-up and result; stands in until the arena is built.
-class MemonCombatGameCoreServicePlaceholder {};
-
-}  // namespace nk
