@@ -12,7 +12,10 @@
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/driver/LaunchOptions.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/Boot.h"
 #include "game/match/Door.h"
 #include "game/match/GameCoreService.h"
@@ -32,6 +35,9 @@ struct NightRun {
     double wallSeconds = 0;
     std::vector<double> frameMicros;
     bool ended = false;
+    int navRebuilds = 0;  // full rebuilds of the mesh during the night
+    int navSwitches = 0;  // doors and building tiles switched without one
+    size_t uiNodes = 0;   // laid out in a frame, at most (looked at every 1000 frames)
 };
 
 NightRun PlayBossNight(uint64_t seed, bool fullLength) {
@@ -66,6 +72,8 @@ NightRun PlayBossNight(uint64_t seed, bool fullLength) {
             for (Room* room : core->Rooms())
                 if (Door* door = room->Door.Get()) door->SetInvulnerability(100000);
         const int64_t start = engine.TimeMicros();
+        NavMeshSurface* surface = engine.Local<NavigationSystem>().ActiveSurface();
+        const int rebuilds = surface ? surface->Rebuilds() : 0, versions = surface ? surface->Version() : 0;
         run.frameMicros.reserve(32000);
         const auto wallStart = std::chrono::steady_clock::now();
         constexpr int64_t kLimitMicros = 900LL * 1000000;
@@ -74,10 +82,19 @@ NightRun PlayBossNight(uint64_t seed, bool fullLength) {
             engine.Tick(Engine::kFixedStepMicros);
             const auto t1 = std::chrono::steady_clock::now();
             run.frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            if (run.frameMicros.size() % 1000 == 0) {
+                size_t nodes = 0;
+                for (Canvas* canvas : Canvas::ActiveCanvases()) nodes += canvas->Nodes().size();
+                run.uiNodes = std::max(run.uiNodes, nodes);
+            }
         }
         run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         run.gameSeconds = static_cast<double>(engine.TimeMicros() - start) / 1e6;
         run.ended = !core->IsNightRunning();
+        if (surface == engine.Local<NavigationSystem>().ActiveSurface() && surface) {
+            run.navRebuilds = surface->Rebuilds() - rebuilds;
+            run.navSwitches = surface->Version() - versions - run.navRebuilds;
+        }
     }
     Log::SetEchoToStderr(true);
     fs::remove_all(dir, ec);
@@ -114,6 +131,9 @@ void WholeBossNightHeadless(benchmark::State& state) {
     state.counters["frame_p99_us"] = Percentile(last.frameMicros, 0.99);
     state.counters["frame_max_us"] = Percentile(last.frameMicros, 1.0);
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["nav_rebuilds"] = last.navRebuilds;
+    state.counters["nav_switches"] = last.navSwitches;
+    state.counters["ui_nodes"] = static_cast<double>(last.uiNodes);
     state.SetLabel(last.ended ? "the night ended" : "the night did not end within 900 s");
 }
 BENCHMARK(WholeBossNightHeadless)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -72,9 +72,9 @@ bool NavMeshAgent::EnsureLocated(NavMeshSurface* surface) {
     Vector2 here = transform().Position().XY();
     bool moved = _located && (here - _written).SqrLength() > 1e-10f;
     if (_located && !moved && OnMeshOf(surface)) return true;
-    auto found = data->FindNearest(here, kLocateRadius);
-    // Standing deep in a closed door or area: out of it, however far.
-    if (!found) found = data->FindWayOut(here, kLocateRadius);
+    // Standing in a closed door or area: out of it on its own side of the walls, however far.
+    auto found = data->FindWayOut(here, kLocateRadius);
+    if (!found) found = data->FindNearest(here, kLocateRadius);
     _meshSurface = surface;
     _meshVersion = surface->Rebuilds();
     if (!found) {
@@ -127,7 +127,7 @@ void NavMeshAgent::Plan(NavMeshSurface* surface) {
     }
     _status = result == NavMeshData::PathResult::Complete ? NavMeshPathStatus::Complete
                                                           : NavMeshPathStatus::Partial;
-    std::vector<Vector2> corners;
+    std::vector<Vector2>& corners = _planned;
     data->StraightPath(_position, _end, corridor, corners, kMaxCorners);
     for (Vector2 c : corners)
         if (_corners.empty() ? (c - _position).SqrLength() > 1e-10f : true) _corners.push_back(c);
@@ -209,8 +209,7 @@ void NavMeshAgent::Step(float dt, NavMeshSurface* surface) {
         Vector2 v = *requested;
         float length = v.Length();
         if (length > _speed) v = v * (_speed / length);
-        std::vector<uint64_t> visited;
-        auto moved = surface->Data()->MoveAlongSurface({_polygon, _position}, _position + v * dt, visited);
+        auto moved = surface->Data()->MoveAlongSurface({_polygon, _position}, _position + v * dt, _visited);
         _polygon = moved.polygon;
         _position = moved.position;
         if (_hasDestination) _needsPath = true;
@@ -227,7 +226,7 @@ void NavMeshAgent::Step(float dt, NavMeshSurface* surface) {
 void NavMeshAgent::FollowPath(float dt, NavMeshSurface* surface) {
     const NavMeshData* data = surface->Data();
     float budget = _speed * dt;
-    std::vector<uint64_t> visited;
+    std::vector<uint64_t>& visited = _visited;
     while (budget > 1e-6f && _next < _corners.size()) {
         bool last = _next + 1 == _corners.size();
         Vector2 corner = _corners[_next];

@@ -24,8 +24,9 @@ class NavMeshSurface;
 //   side; the agent walks there and waits. After each rebuild of the mesh the agent finds
 //   itself on the new mesh and plans again towards its destination.
 // - A door closing on the agent's path makes it plan again at once (standing in the doorway, it
-//   is first put at the nearest open point, however far); a door opening makes the agents whose
-//   path is partial, or ends short of the destination, plan again, so they walk on through it.
+//   is first put at the nearest open point next to the closed part, however far: never through
+//   a wall); a door opening makes the agents whose path is partial, or ends short of the
+//   destination, plan again, so they walk on through it.
 //   Obstacle areas closing and opening (an obstacle standing on a building tile) do the same.
 // - SetVelocity moves the agent by that velocity (capped by Speed) instead of along its path,
 //   sliding along the mesh's edge: for every fixed step of the coming frame when set in frame
@@ -107,6 +108,9 @@ private:
     size_t _next = 0;
     std::vector<float> _after;  // path length from each corner to the end
     float _remaining = 0;
+    // Scratch of the queries, kept so that a step does not allocate.
+    std::vector<uint64_t> _visited;
+    std::vector<Vector2> _planned;
 
     std::optional<Vector2> _requestedVelocity;
     int _requestFrame = 0;        // the frame it was set in

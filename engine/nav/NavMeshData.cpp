@@ -266,6 +266,9 @@ struct NavMeshData::Impl {
     std::vector<bool> partClosed;
     std::vector<uint16_t> closedBy;  // per polygon: how many of its parts are closed
     dtPolyRef base = 0;
+    // Scratch of the straight-path query, kept so that planning does not allocate.
+    mutable std::vector<dtPolyRef> refs;
+    mutable std::vector<float> points;
     ~Impl() {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
@@ -499,7 +502,40 @@ std::optional<NavMeshData::Location> NavMeshData::FindWayOut(Vector2 point, floa
     if (dtStatusFailed(_impl->query->findNearestPoly(center, extents, &any, &ref, nearest)) || !ref ||
         IsOpen(ref))
         return std::nullopt;
-    // Wider and wider, until the search covers the whole mesh.
+    // Out the way one would walk: through the closed polygons joined to this one, to the nearest
+    // point of an open polygon bordering them. The nearest open point as the crow flies may lie
+    // beyond a wall, in another room.
+    const dtNavMesh& mesh = *_impl->mesh;
+    std::vector<dtPolyRef>& seen = _impl->refs;
+    seen.assign(1, ref);
+    dtPolyRef best = 0;
+    float bestPoint[3] = {0, 0, 0}, bestDistance = 0;
+    for (size_t at = 0; at < seen.size(); ++at) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(seen[at], &tile, &poly);
+        for (unsigned int i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+            const dtPolyRef next = tile->links[i].ref;
+            if (!next || std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
+            const dtMeshTile* nextTile = nullptr;
+            const dtPoly* nextPoly = nullptr;
+            mesh.getTileAndPolyByRefUnsafe(next, &nextTile, &nextPoly);
+            if ((nextPoly->flags & kWalkFlag) == 0) continue;
+            seen.push_back(next);
+            if ((nextPoly->flags & kClosedFlag) != 0) continue;  // still closed: walk on through it
+            float point3[3];
+            if (dtStatusFailed(_impl->query->closestPointOnPoly(next, center, point3, nullptr))) continue;
+            const float distance = dtVdist2DSqr(point3, center);
+            if (!best || distance < bestDistance) {
+                best = next;
+                bestDistance = distance;
+                dtVcopy(bestPoint, point3);
+            }
+        }
+    }
+    if (best) return Location{best, To2(bestPoint)};
+    // Closed all round (an island of closed ground): the nearest open point, wider and wider,
+    // until the search covers the whole mesh.
     const dtMeshHeader* header = static_cast<const dtNavMesh&>(*_impl->mesh).getTile(0)->header;
     float whole = std::max({std::fabs(point.x - header->bmin[0]), std::fabs(point.x - header->bmax[0]),
                             std::fabs(point.y - header->bmin[2]), std::fabs(point.y - header->bmax[2])});
@@ -573,11 +609,13 @@ void NavMeshData::StraightPath(Vector2 from, Vector2 end, const std::vector<uint
                                std::vector<Vector2>& corners, int maxCorners) const {
     corners.clear();
     if (corridor.empty() || maxCorners <= 0) return;
-    std::vector<dtPolyRef> refs(corridor.begin(), corridor.end());
+    std::vector<dtPolyRef>& refs = _impl->refs;
+    refs.assign(corridor.begin(), corridor.end());
     float a[3], b[3];
     To3(from, a);
     To3(end, b);
-    std::vector<float> points(static_cast<size_t>(maxCorners) * 3);
+    std::vector<float>& points = _impl->points;
+    if (points.size() < static_cast<size_t>(maxCorners) * 3) points.resize(static_cast<size_t>(maxCorners) * 3);
     int count = 0;
     if (dtStatusFailed(_impl->query->findStraightPath(a, b, refs.data(), static_cast<int>(refs.size()),
                                                       points.data(), nullptr, nullptr, &count, maxCorners)))

@@ -49,8 +49,9 @@ public:
     // The nearest point of the mesh within searchRadius (across, along x and y).
     std::optional<Location> FindNearest(Vector2 point, float searchRadius) const;
     // For a point standing in a closed part (the nearest polygon within searchRadius, open or
-    // closed, is closed): the nearest open point, however far. Nullopt otherwise, or when
-    // nothing is open.
+    // closed, is closed): the nearest point of the open polygons that border the closed ones
+    // joined to it, however far (so never through a wall); when none borders them, the nearest
+    // open point. Nullopt otherwise, or when nothing is open.
     std::optional<Location> FindWayOut(Vector2 point, float searchRadius) const;
     // The polygon corridor from start towards target. When the target cannot be reached the
     // corridor ends at the reachable polygon nearest to it, and end is that polygon's nearest

@@ -17,6 +17,31 @@ template <typename T>
 bool Contains(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
+
+// A copy of list to walk: the reused buffer, or a fresh vector while the buffer is being walked.
+template <typename T>
+class Snapshot {
+public:
+    Snapshot(const std::vector<T*>& list, std::vector<T*>& buffer, bool& busy)
+        : _busy(busy), _owns(!busy), _items(_owns ? buffer : _local) {
+        _items.assign(list.begin(), list.end());
+        if (_owns) _busy = true;
+    }
+    ~Snapshot() {
+        if (!_owns) return;
+        _items.clear();
+        _busy = false;
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    const std::vector<T*>& Items() const { return _items; }
+
+private:
+    bool& _busy;
+    bool _owns;
+    std::vector<T*> _local;
+    std::vector<T*>& _items;
+};
 }  // namespace
 
 NavigationSystem::NavigationSystem(Engine& engine) : _engine(engine) {
@@ -72,17 +97,23 @@ void NavigationSystem::Remove(NavMeshObstacle* obstacle) {
 void NavigationSystem::StepAgents(float dt) {
     NavMeshSurface* surface = ActiveSurface();
     // An agent may disable or destroy another from a handler; walk a copy and re-check.
-    auto agents = _agents;
-    for (auto* agent : agents) {
+    Snapshot agents(_agents, _agentWalk, _walkingAgents);
+    for (auto* agent : agents.Items()) {
         if (!Contains(_agents, agent)) continue;
         if (agent->gameObject().IsDestroyPending()) continue;
-        Engine::Guard(agent, "navigation", [&] { agent->Step(dt, surface); });
+        // One captured reference: the callback fits in std::function without an allocation.
+        const struct {
+            NavMeshAgent* agent;
+            float dt;
+            NavMeshSurface* surface;
+        } step{agent, dt, surface};
+        Engine::Guard(agent, "navigation", [&step] { step.agent->Step(step.dt, step.surface); });
     }
 }
 
 void NavigationSystem::CompleteBuilds() {
-    auto surfaces = _surfaces;
-    for (auto* surface : surfaces) {
+    Snapshot surfaces(_surfaces, _surfaceWalk, _walkingSurfaces);
+    for (auto* surface : surfaces.Items()) {
         if (!Contains(_surfaces, surface)) continue;
         Engine::Guard(surface, "navigation rebuild", [&] { surface->RunPendingBuild(); });
     }
@@ -91,10 +122,17 @@ void NavigationSystem::CompleteBuilds() {
 void NavigationSystem::AreasSwitched(NavMeshSurface* surface, const std::vector<uint64_t>& closedPolygons,
                                      bool opened) {
     if (surface != ActiveSurface()) return;
-    auto agents = _agents;
-    for (auto* agent : agents) {
+    Snapshot agents(_agents, _agentWalk, _walkingAgents);
+    for (auto* agent : agents.Items()) {
         if (!Contains(_agents, agent) || agent->gameObject().IsDestroyPending()) continue;
-        Engine::Guard(agent, "navigation", [&] { agent->AreasSwitched(surface, closedPolygons, opened); });
+        const struct {
+            NavMeshAgent* agent;
+            NavMeshSurface* surface;
+            const std::vector<uint64_t>& closedPolygons;
+            bool opened;
+        } call{agent, surface, closedPolygons, opened};
+        Engine::Guard(agent, "navigation",
+                      [&call] { call.agent->AreasSwitched(call.surface, call.closedPolygons, call.opened); });
     }
 }
 

@@ -62,6 +62,11 @@ private:
     std::vector<NavMeshSurface*> _surfaces;
     std::vector<NavMeshAgent*> _agents;
     std::vector<NavMeshObstacle*> _obstacles;
+    // Reused copies of the lists walked while handlers may change them, so a steady step does
+    // not allocate; a nested walk (a handler that completes the builds) takes its own.
+    std::vector<NavMeshAgent*> _agentWalk;
+    std::vector<NavMeshSurface*> _surfaceWalk;
+    bool _walkingAgents = false, _walkingSurfaces = false;
 };
 
 }  // namespace nk

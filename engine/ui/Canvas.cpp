@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +25,22 @@ struct CanvasList {
 };
 
 std::vector<Canvas*>& Registry() { return Engine::Current().Local<CanvasList>().canvases; }
+
+// The component as one of the UI's own, or null. The layout asks this of every component of the
+// tree on every pass: the cast's answer is kept by the component's dynamic type, which never
+// changes, in a small table indexed by the type's address (a clash only costs a cast again).
+UIBehaviour* AsUI(Component* component) {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool ui = false;
+    };
+    thread_local std::array<Entry, 256> known;
+    const std::type_info* type = &typeid(*component);
+    Entry& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & (known.size() - 1)];
+    if (entry.type != type) entry = {type, dynamic_cast<UIBehaviour*>(component) != nullptr};
+    // UIBehaviour derives from Component alone, once: the downcast needs no lookup.
+    return entry.ui ? static_cast<UIBehaviour*>(component) : nullptr;
+}
 }  // namespace
 
 float Canvas::ScaleFactor() {
@@ -53,6 +72,12 @@ Canvas::~Canvas() { Unregister(); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
+    ActiveCanvases(out);
+    return out;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Registry()) {
         GameObject& go = c->gameObject();
         if (!c->IsActiveAndEnabled() || go.IsDestroyPending()) continue;
@@ -60,11 +85,13 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
             continue;  // a nested canvas is drawn as part of its parent's tree
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
         return a->gameObject().CreationIndex() < b->gameObject().CreationIndex();
-    });
-    return out;
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t k = i; k > 0 && before(out[k], out[k - 1]); --k) std::swap(out[k], out[k - 1]);
 }
 
 GameObject* Canvas::CreateRoot(const std::string& name, int sortingOrder) {
@@ -114,16 +141,18 @@ void Canvas::Visit(GameObject& go, const Affine2D& parentMatrix, const Rect& par
     if (!go.ActiveInHierarchy() || go.IsDestroyPending()) return;
     RectTransform* rt = nullptr;
     Graphic* graphic = nullptr;
+    Graphic* anyGraphic = nullptr;  // the first, enabled or not: a selectable's default target
     unsigned graphicKind = 0;
     CanvasGroup* group = nullptr;
     LayoutGroup* layout = nullptr;
     Selectable* selectable = nullptr;
     ScrollRect* scroll = nullptr;
     for (auto& c : go.Components()) {
-        auto* ui = dynamic_cast<UIBehaviour*>(c.get());
+        auto* ui = AsUI(c.get());
         if (!ui) continue;
         unsigned kind = ui->KindBits();
         if ((kind & kRect) && !rt) rt = static_cast<RectTransform*>(ui);
+        if ((kind & kGraphic) && !anyGraphic) anyGraphic = static_cast<Graphic*>(ui);
         if ((kind & kGraphic) && !graphic && ui->Enabled()) {
             graphic = static_cast<Graphic*>(ui);
             graphicKind = kind;
@@ -155,7 +184,7 @@ void Canvas::Visit(GameObject& go, const Affine2D& parentMatrix, const Rect& par
         st.blocksRaycasts = st.blocksRaycasts && group->BlocksRaycasts();
         st.fading = st.fading || group->IsFading();
     }
-    if (selectable) selectable->RefreshTint(st.interactable);
+    if (selectable) selectable->RefreshTint(st.interactable, anyGraphic);
 
     Node node;
     node.object = &go;

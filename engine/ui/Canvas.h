@@ -60,6 +60,7 @@ public:
 
     // The active root canvases of the current engine, back to front.
     static std::vector<Canvas*> ActiveCanvases();
+    static void ActiveCanvases(std::vector<Canvas*>& out);
     // Makes the scene's UI root: an object "RootUI" tagged "RootUI" with a canvas and the four
     // layers "LayerRootUI_1" to "LayerRootUI_4" (tagged so), stretched over it, in number order.
     static GameObject* CreateRoot(const std::string& name = "RootUI", int sortingOrder = 0);

@@ -111,8 +111,10 @@ void EventSystem::Install(Engine& engine) {
     _systemId = engine.AddSystem(EnginePhase::Input, [this] { ProcessInput(); });
     // Lay the UI out at the end of every frame, window or not, so positions read in the next
     // frame are those of the last one.
-    _layoutId = engine.AddSystem(EnginePhase::Draw, [] {
-        for (Canvas* canvas : Canvas::ActiveCanvases()) canvas->Rebuild();
+    _layoutId = engine.AddSystem(EnginePhase::Draw, [this] {
+        Canvas::ActiveCanvases(_layoutCanvases);
+        for (Canvas* canvas : _layoutCanvases) canvas->Rebuild();
+        _layoutCanvases.clear();
     });
 }
 

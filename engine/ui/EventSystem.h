@@ -11,6 +11,7 @@
 
 namespace nk {
 
+class Canvas;
 class Engine;
 class GameObject;
 class InputField;
@@ -97,6 +98,7 @@ private:
     int _systemId = 0;
     int _layoutId = 0;
     std::vector<QueuedEvent> _queue;
+    std::vector<Canvas*> _layoutCanvases;  // the layout pass's list, reused every frame
     PointerEventData _pointer;
     bool _held = false, _downThisFrame = false, _upThisFrame = false;
     Ref<GameObject> _selected;

@@ -28,7 +28,12 @@ void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
 void Selectable::OnDisable() { _pressed = false; }
 
 void Selectable::RefreshTint(bool groupsAllow) {
-    Graphic* g = TargetGraphic();
+    RefreshTint(groupsAllow, gameObject().GetComponent<Graphic>());
+}
+
+void Selectable::RefreshTint(bool groupsAllow, Graphic* firstOnObject) {
+    Graphic* g = _targetGraphic.Get();
+    if (!g) g = firstOnObject;
     if (!g) return;
     if (!_interactable || !groupsAllow)
         g->SetTint(_disabledColor);

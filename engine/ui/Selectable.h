@@ -37,6 +37,9 @@ public:
     void OnDisable() override;
     // Sets the target graphic's tint for the current state; the canvas calls it every layout.
     void RefreshTint(bool groupsAllow);
+    // The same, given the object's first graphic (what TargetGraphic falls back to), as the
+    // layout has found it already.
+    void RefreshTint(bool groupsAllow, Graphic* firstOnObject);
 
 private:
     bool _interactable = true;

@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/match/LevelLayout.h"
+#include "game/match/buildings/BuildingTemplates.h"
 
 namespace nk {
 namespace {
@@ -89,8 +90,10 @@ HouseObjects HouseBuilder::Build(const LevelLayout& layout, Transform* parent) {
             auto& tile = At(tiles, Str("Tile_", k + 1), room.tiles[k], kPartsZ);
             Vector2 size{layout.TileSize(), layout.TileSize()};
             tile.AddComponent<BoxCollider2D>(size);
-            // A building placed on the tile closes this part of the mesh: no rebuild.
-            surface.AddObstacleArea(Rect2D::FromCenter(room.tiles[k], size));
+            // A building placed on the tile closes this part of the mesh, no rebuild: its body,
+            // not the whole tile, so that the floor a carve would leave (by a wall) stays open.
+            const float body = BuildingTemplates::BodySize;
+            surface.AddObstacleArea(Rect2D::FromCenter(room.tiles[k], {body, body}));
             Sprite(tile, "floor_tile", size * 0.92f, Color::Rgb(112, 98, 116), kTileOrder);
             parts.tiles.push_back(&tile);
         }

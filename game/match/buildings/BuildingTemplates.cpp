@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/match/GameFactoryService.h"
@@ -32,6 +33,8 @@ void BuildingTemplates::Dress(GameObject& root, BuildingBase& building, int heal
     building.CurrentHp = health;
     building.MaxHp = health;
     root.AddComponent<BoxCollider2D>(Vector2{BodySize, BodySize});
+    // Standing on its tile, it closes its part of the mesh: survivalists walk round it.
+    NavMeshObstacle::AddBox(root, Vector2{BodySize, BodySize});
     auto& marker = root.AddChild("UpgradeMarker");
     marker.transform().SetLocalPosition({0.32f, 0.32f, -0.2f});
     auto& arrow =

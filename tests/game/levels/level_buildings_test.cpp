@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "game/match/HouseBuilder.h"
 #include "game/match/LevelLayout.h"
+#include "game/match/buildings/BuildingTemplates.h"
 #include "support/GameHarness.h"
 
 namespace nk {
@@ -17,7 +18,7 @@ namespace {
 const char* const kHouses[] = {"levels/cottage.json", "levels/manor.json", "levels/mansion.json"};
 
 // Buildings as the night places them: the tile's child, 2 nearer the camera, a box obstacle the
-// size of the tile.
+// size of the building's body.
 class HouseBuildings : public ::testing::TestWithParam<const char*> {
 protected:
     HouseBuildings() : layout(LevelLayout::Load(GetParam())), house(HouseBuilder::Build(layout)) {}
@@ -25,7 +26,7 @@ protected:
     GameObject& Place(GameObject& tile) {
         auto& building = tile.AddChild("Building");
         building.transform().SetLocalPosition(Vector3{0, 0, -2});
-        NavMeshObstacle::AddBox(building, {layout.TileSize(), layout.TileSize()});
+        NavMeshObstacle::AddBox(building, {BuildingTemplates::BodySize, BuildingTemplates::BodySize});
         return building;
     }
 
