@@ -40,6 +40,8 @@ void Room::Run() {
     if (nk::Bed* bed = Bed.Get()) _subBedWrecked = bed->Wrecked.Subscribe([this] { OnWrecked(); });
     if (nk::Door* door = Door.Get()) {
         _subDoorAttacked = door->Attacked.Subscribe([this](const bool& attacked) { Attacked = attacked; });
+        // Each kick of the door curses the room, before the kick's damage (the crucifixion's cue).
+        door->PreKicked.Add(*this, [this](Boss& boss) { Cursed.Raise(boss); });
         // The door goes with its object: nothing attacks a door that is no more.
         _subDoorGone = door->gameObject().Destroyed.Subscribe([this](GameObject&) {
             _subDoorAttacked.Dispose();

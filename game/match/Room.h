@@ -42,7 +42,7 @@ public:
     Ref<Survivalist> SurvivalistOnBed;
     // Inside the room collider, in order of entry (a survivalist that enters twice is listed twice).
     std::vector<Ref<Survivalist>> SurvivalistsInRoom;
-    // For the curse building; nothing raises it.
+    // Raised at the start of each boss kick of the room's door (the crucifixion listens).
     Event<Boss&> Cursed;
     // The door's Attacked, followed from Run on (false again once the door is gone).
     ReactiveProperty<bool> Attacked{false};

@@ -84,7 +84,8 @@ void BuildingBase::Upgrade() {
 }
 
 void BuildingBase::FreeUpgrade() {
-    if (_isWrecked || !IsHasNextLevel()) return;
+    // An ad that ends after the building went (or reached its top) gives nothing.
+    if (_isWrecked || _isRemoved || gameObject().IsDestroyPending() || !IsHasNextLevel()) return;
     ++_currentLevel;
     UpdateByCurrentLevel();
     UpdateAvailableUpgrade();

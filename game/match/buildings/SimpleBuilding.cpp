@@ -1,19 +1,21 @@
 #include "game/match/buildings/SimpleBuilding.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/data/BuildingsData.h"
 #include "game/data/IStaticDataService.h"
+#include "game/match/Door.h"
 #include "game/match/FloorTileRoom.h"
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
-#include "game/match/buildings/StoneMining.h"
 
 namespace nk {
-namespace {
-nk::Room* RoomOf(Survivalist* owner, FloorTileRoom* tile) {
+nk::Room* SimpleBuilding::RoomOf(Survivalist* owner, FloorTileRoom* tile) {
     if (owner && owner->Room) return owner->Room.Get();
     return tile ? tile->GetRoom() : nullptr;
 }
-}  // namespace
 
 void SimpleBuilding::Run(Survivalist* survivalist, FloorTileRoom* floorTile) {
     Room = RoomOf(survivalist, floorTile);
@@ -28,17 +30,20 @@ void SimpleBuilding::UpdateByCurrentLevel() {
     if (record->DisplayData && !record->DisplayData->Object.empty()) ShowModel(record->DisplayData->Object);
 }
 
-void StoneMining::Run(Survivalist* survivalist, FloorTileRoom* floorTile) {
-    Run(survivalist, floorTile, _stoneMiningType);
+std::shared_ptr<TimerQueue::Entry> SimpleBuilding::Every(float periodSeconds, std::function<void()> action) {
+    Engine& engine = Engine::Current();
+    const int64_t period = std::max<int64_t>(1, SecondsToMicros(periodSeconds));
+    return engine.GameTimers().Schedule(*this, engine.TimeMicros() + period, std::move(action), period);
 }
 
-void StoneMining::Run(Survivalist* survivalist, FloorTileRoom* floorTile, StoneMiningType stoneMiningType) {
-    _stoneMiningType = stoneMiningType;
-    _typeBuilding = static_cast<TypeBuilding>(static_cast<int>(stoneMiningType) + 4);
-    Room = RoomOf(survivalist, floorTile);
-    SetDataBuilding(_staticDataService->BuildingData()->GetStoneMiningByType(stoneMiningType));
-    BuildingBase::Run(survivalist, floorTile);
-    UpdateByCurrentLevel();
+Door* SimpleBuilding::RoomDoor() const {
+    nk::Room* room = Room.Get();
+    return room ? room->Door.Get() : nullptr;
+}
+
+void SimpleBuilding::Cancel(std::shared_ptr<TimerQueue::Entry>& entry) {
+    if (entry) entry->cancelled = true;
+    entry.reset();
 }
 
 }  // namespace nk

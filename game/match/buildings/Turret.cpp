@@ -88,7 +88,7 @@ void Turret::UpdateByCurrentLevel() {
     try {
         auto record = std::dynamic_pointer_cast<TurretUpgradeData>(GetDataBuilding()->GetLevelData(GetCurrentNumberLevel(), owner));
         if (!record) throw std::logic_error("the turret's data gave a record of another kind");
-        if (TriggerDamage) TriggerDamage->SetRadius((_multiplyRadius + 100.0f) / 100.0f * static_cast<float>(record->Radius));
+        if (TriggerDamage) TriggerDamage->SetRadius(_multiplyRadius * static_cast<float>(record->Radius));
         _countDamage = static_cast<float>(record->Damage);
         auto display = std::dynamic_pointer_cast<const DisplayBuildingDataTurret>(record->DisplayData);
         _currentSpriteProjectile = display ? display->Projectile : std::string();
@@ -114,7 +114,7 @@ void Turret::MultiplyRadiusDamage(float k) {
     _multiplyRadius *= k;
     auto record = std::dynamic_pointer_cast<TurretUpgradeData>(GetDataBuilding()->GetLevelData(GetCurrentNumberLevel(), GetSurvivalist()));
     if (record && TriggerDamage)
-        TriggerDamage->SetRadius((_multiplyRadius + 100.0f) / 100.0f * static_cast<float>(record->Radius));
+        TriggerDamage->SetRadius(_multiplyRadius * static_cast<float>(record->Radius));
 }
 
 void Turret::SetMultiplySpeed(float k) { _multiplySpeedDamage *= k; }

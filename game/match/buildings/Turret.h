@@ -38,6 +38,7 @@ public:
     void Run(Survivalist* survivalist, FloorTileRoom* floorTile) override;
     void UpdateByCurrentLevel() override;
 
+    // Multiplies the range factor; the range is factor x the level's radius.
     void MultiplyRadiusDamage(float k);
     void SetMultiplyRadius(float k) { MultiplyRadiusDamage(k); }
     void SetMultiplySpeed(float k);
@@ -81,7 +82,8 @@ private:
     float _chanceFire = 0;
     int _countExtractedCoinPerLevel = 0;
     std::vector<Ref<Boss>> _currentBosses;
-    float _multiplyRadius = 0;
+    // The range factor the buildings multiply (the black mark widens it).
+    float _multiplyRadius = 1;
     bool _isStunned = false;
     float _speed = 1;
     float _multiplySpeedDamage = 1;

@@ -113,9 +113,9 @@ TEST(SurvTurret, TakesItsLevelAndRegistersWithItsOwnerFirst) {
     ASSERT_EQ(player.CurrentTurrets.size(), 1u);
     EXPECT_EQ(player.CurrentTurrets[0].Get(), turret);
     EXPECT_EQ(turret->GetDistanceNearBoss(), Turret::NoBossDistance);
-    // Black mark on a range bonus of 0: the range stays the record's.
+    // The range factor starts at 1: a black mark's 1.2 widens the range to 4.8.
     turret->MultiplyRadiusDamage(1.2f);
-    EXPECT_FLOAT_EQ(turret->GetCurrentRadius(), 4.0f);
+    EXPECT_FLOAT_EQ(turret->GetCurrentRadius(), 4.8f);
     int unregistered = 0;
     Subscription gone = player.UnRegisteredTurret.Subscribe([&](Turret&) { ++unregistered; });
     turret->Remove();
