@@ -26,7 +26,7 @@
 #include "game/match/GameCoreService.h"
 #include "game/match/GameFactoryService.h"
 #include "game/match/PreGameCoreService.h"
-#include "game/match/boosters/BoostersServicePlaceholder.h"
+#include "game/match/boosters/BoostersService.h"
 #include "game/memons/MemonCombatGameCoreConfig.h"
 #include "game/memons/MemonCombatGameCoreService.h"
 #include "game/memons/MemonsFactoryService.h"
@@ -107,7 +107,11 @@ void EntryPointGame::InstallBindings(Container& container) {
         })
         .As<IUIFactoryService>();
     container.Bind<InputService>(Make<InputService>()).As<IInputService>();
-    container.Bind<BoostersServicePlaceholder>(Make<BoostersServicePlaceholder>()).As<IBoostersService>();
+    container
+        .Bind<BoostersService>([](Container& c) {
+            return std::make_shared<BoostersService>(c.Resolve<IUIFactoryService>(), c.Resolve<IGameFactoryService>());
+        })
+        .As<IBoostersService>();
     container
         .Bind<GameFactoryService>([](Container& c) {
             return std::make_shared<GameFactoryService>(c.Resolve<IStaticDataService>(), c.Resolve<IInputService>(),

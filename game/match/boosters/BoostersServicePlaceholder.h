@@ -8,8 +8,9 @@
 
 namespace nk {
 
-// Stands in for the boosters service until it is built: one do-nothing booster per survivalist
-// type, shared for the run like the real ones; it records which types were asked for.
+// A do-nothing boosters service for tests that must not see boosters at work: one do-nothing
+// booster per survivalist type, shared for the run like the real ones; it records which types
+// were asked for.
 class BoostersServicePlaceholder final : public IBoostersService {
 public:
     BoostersServicePlaceholder();

@@ -1,12 +1,15 @@
 #pragma once
 #include <memory>
 
+#include "game/data/TranslateObjectData.h"
+
 namespace nk {
 
 class BuildingUpgradeData;
 class Survivalist;
 
-// A survivalist type's booster; here only its effect on building levels.
+// A survivalist type's booster: it changes its owner's building levels or answers the kicks on
+// its owner's door.
 class ISurvivalistBooster {
 public:
     virtual ~ISurvivalistBooster() = default;
@@ -17,6 +20,8 @@ public:
     // unchanged.
     virtual std::shared_ptr<BuildingUpgradeData> GetUpgradeData(
         std::shared_ptr<BuildingUpgradeData> data) = 0;
+    // The name, description and values the character description shows.
+    virtual TranslateObjectData GetTranslateData() { return {}; }
 };
 
 }  // namespace nk

@@ -7,8 +7,7 @@
 
 namespace nk {
 
-// Stands in for a survivalist booster until they are built: changes nothing and keeps every
-// record it was asked about, for tests.
+// A survivalist booster for tests: changes nothing and keeps every record it was asked about.
 class SurvivalistBoosterPlaceholder final : public ISurvivalistBooster {
 public:
     explicit SurvivalistBoosterPlaceholder(SurvivalistType type) : _type(type) {}
