@@ -23,6 +23,7 @@
 #include "game/frame/SceneLoaderService.h"
 #include "game/match/ExperimentalScene.h"
 #include "game/match/NightLaunch.h"
+#include "game/memons/arena/ArenaLaunch.h"
 #ifdef NK_HAVE_RENDER
 #include "render/Frontend.h"
 #endif
@@ -46,6 +47,7 @@ struct Args {
     std::optional<double> after;
     std::optional<int> level;
     nk::NightLaunch night;
+    nk::ArenaLaunch arena;
 };
 
 bool RenderShot(nk::Engine& engine, const std::string& file) {
@@ -136,6 +138,11 @@ int Run(const Args& args) {
     nk::ScriptDriver driver(engine, std::cout, std::cerr);
     nk::BootGame(engine);
     if (std::string error; args.night.Any() && !args.night.Install(engine, error)) {
+        std::cerr << "nightkeep: " << error << "\n";
+        return kUsageError;
+    }
+    if (std::string error; args.arena.Any() &&
+                           !args.arena.Install(engine, args.night.night || args.night.bossNight, error)) {
         std::cerr << "nightkeep: " << error << "\n";
         return kUsageError;
     }
@@ -288,6 +295,10 @@ int main(int argc, char** argv) {
         ->type_name("N");
     app.add_flag("--boss-night", args.night.bossNight,
                  "Start a boss night (night 15 in Level_8) with the saved boss (Noki if none)");
+    app.add_flag("--arena", args.arena.arena,
+                 "Start an arena fight as the menu would, with the saved team and stock");
+    app.add_flag("--place", args.arena.place,
+                 "With --arena: place the saved combat team on the first open places and press start");
     app.add_option("--record", args.night.recordFile,
                    "Write the night as JSON lines: one event a line, with its game time in ms")
         ->type_name("FILE");

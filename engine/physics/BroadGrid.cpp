@@ -2,22 +2,99 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace nk {
 namespace {
 // Cells are indexed by int32: coordinates past this are kept aside instead.
 constexpr float kFarthest = 1.0e9f;
+constexpr float kInf = std::numeric_limits<float>::infinity();
 }  // namespace
+
+void BroadGrid::Items::Set(size_t i, const Entry& e) {
+    Block& b = _blocks[i / kLanes];
+    size_t lane = i % kLanes;
+    b.loX[lane] = e.loX;
+    b.loY[lane] = e.loY;
+    b.hiX[lane] = e.hiX;
+    b.hiY[lane] = e.hiY;
+    b.item[lane] = e.item;
+}
+
+BroadGrid::Entry BroadGrid::Items::Get(size_t i) const {
+    const Block& b = _blocks[i / kLanes];
+    size_t lane = i % kLanes;
+    return {b.loX[lane], b.loY[lane], b.hiX[lane], b.hiY[lane], b.item[lane]};
+}
+
+void BroadGrid::Items::PushBack(const Entry& e) {
+    if (_count == _blocks.size() * kLanes) {
+        _blocks.emplace_back();
+        for (uint32_t lane = 0; lane < kLanes; ++lane) {
+            Block& b = _blocks.back();
+            b.loX[lane] = b.loY[lane] = kInf;
+            b.hiX[lane] = b.hiY[lane] = -kInf;
+            b.item[lane] = 0;
+        }
+    }
+    Set(_count++, e);
+}
+
+void BroadGrid::Items::PopBack() {
+    Set(--_count, {kInf, kInf, -kInf, -kInf, 0});
+}
+
+void BroadGrid::Items::Clear() {
+    while (_count > 0) PopBack();
+}
+
+size_t BroadGrid::Items::Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out) const {
+    size_t count = 0;
+#if defined(__SSE2__)
+    // The same comparisons and the same floor as CellOf, four lanes at a time; lanes past the
+    // end meet nothing.
+    const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
+    const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
+    const __m128 scale = _mm_set1_ps(1.0f / kCellSize);
+    const __m128i cellX = _mm_set1_epi32(x), cellY = _mm_set1_epi32(y);
+    auto floorCell = [&](__m128 v) {
+        __m128 scaled = _mm_mul_ps(v, scale);
+        __m128i cell = _mm_cvttps_epi32(scaled);
+        __m128i below = _mm_castps_si128(_mm_cmplt_ps(scaled, _mm_cvtepi32_ps(cell)));
+        return _mm_add_epi32(cell, below);  // below is -1 where true
+    };
+    const size_t blocks = (_count + kLanes - 1) / kLanes;
+    for (size_t k = 0; k < blocks; ++k) {
+        const Block& b = _blocks[k];
+        __m128 bLoX = _mm_loadu_ps(b.loX), bLoY = _mm_loadu_ps(b.loY);
+        __m128 meets = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_loadu_ps(b.hiX)), _mm_cmplt_ps(bLoX, hiX)),
+                                  _mm_and_ps(_mm_cmplt_ps(loY, _mm_loadu_ps(b.hiY)), _mm_cmplt_ps(bLoY, hiY)));
+        int mask = _mm_movemask_ps(meets);
+        if (mask == 0) continue;
+        __m128i here = _mm_and_si128(_mm_cmpeq_epi32(floorCell(_mm_max_ps(loX, bLoX)), cellX),
+                                     _mm_cmpeq_epi32(floorCell(_mm_max_ps(loY, bLoY)), cellY));
+        mask &= _mm_movemask_ps(_mm_castsi128_ps(here));
+        for (uint32_t lane = 0; lane < kLanes; ++lane) {
+            out[count] = b.item[lane];
+            count += static_cast<size_t>((mask >> lane) & 1);
+        }
+    }
+#else
+    for (size_t i = 0; i < _count; ++i) {
+        Entry e = Get(i);
+        bool meets = (lo.x < e.hiX) & (e.loX < hi.x) & (lo.y < e.hiY) & (e.loY < hi.y);
+        if (!meets) continue;
+        if (CellOf(std::max(lo.x, e.loX)) == x && CellOf(std::max(lo.y, e.loY)) == y) out[count++] = e.item;
+    }
+#endif
+    return count;
+}
 
 bool BroadGrid::InRange(float coordinate) {
     return std::fabs(coordinate) < kFarthest;
-}
-
-int32_t BroadGrid::CellOf(float coordinate) {
-    // floor without a library call; InRange keeps it within int32.
-    float scaled = coordinate * (1.0f / kCellSize);
-    auto cell = static_cast<int32_t>(scaled);
-    return cell - (scaled < static_cast<float>(cell) ? 1 : 0);
 }
 
 bool BroadGrid::SpanOf(const Rect2D& bounds, Span& span) {
@@ -81,7 +158,7 @@ uint32_t BroadGrid::FindOrAdd(int32_t x, int32_t y) {
     return static_cast<uint32_t>(_used++);
 }
 
-void BroadGrid::Insert(uint32_t item, Placement& placement) {
+void BroadGrid::Insert(uint32_t item, Placement& placement, Vector2 lo, Vector2 hi) {
     const Span& span = placement.span;
     int64_t count = (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1);
     placement.known = count <= Placement::kKnown ? static_cast<uint32_t>(count) : 0;
@@ -89,51 +166,35 @@ void BroadGrid::Insert(uint32_t item, Placement& placement) {
     for (int32_t y = span.y0; y <= span.y1; ++y)
         for (int32_t x = span.x0; x <= span.x1; ++x) {
             uint32_t cell = FindOrAdd(x, y);
-            _cells[cell].items.push_back(item);
+            auto& items = _cells[cell].items;
+            if (placement.known > 0) {
+                placement.cells[i] = cell;
+                placement.at[i++] = static_cast<uint32_t>(items.size());
+            }
+            items.PushBack({lo.x, lo.y, hi.x, hi.y, item});
             ++_entries;
-            if (placement.known > 0) placement.cells[i++] = cell;
         }
 }
 
-std::vector<uint32_t>* BroadGrid::ItemsAt(const Placement& placement, uint32_t i, int32_t x, int32_t y) {
-    if (placement.known > 0) return &_cells[placement.cells[i]].items;
-    int32_t index = Find(x, y);
-    return index < 0 ? nullptr : &_cells[static_cast<size_t>(index)].items;
-}
-
-template <typename F>
-void BroadGrid::ForEachOwnCell(const Placement& placement, F&& visit) {
-    const Span& span = placement.span;
-    uint32_t i = 0;
-    for (int32_t y = span.y0; y <= span.y1; ++y)
-        for (int32_t x = span.x0; x <= span.x1; ++x)
-            if (auto* items = ItemsAt(placement, i++, x, y)) visit(*items);
-}
-
-void BroadGrid::Remove(uint32_t item, const Placement& placement) {
-    ForEachOwnCell(placement, [&](std::vector<uint32_t>& items) {
-        auto it = std::find(items.begin(), items.end(), item);
-        if (it == items.end()) return;
-        *it = items.back();
-        items.pop_back();
-        --_entries;
+void BroadGrid::Reshape(uint32_t item, const Placement& placement, Vector2 lo, Vector2 hi) {
+    ForEachOwnCell(item, placement, [&](uint32_t, Cell& cell, uint32_t at) {
+        cell.items.Set(at, {lo.x, lo.y, hi.x, hi.y, item});
     });
 }
 
 void BroadGrid::Rename(uint32_t from, uint32_t to, const Placement& placement) {
-    ForEachOwnCell(placement,
-                   [&](std::vector<uint32_t>& items) { std::replace(items.begin(), items.end(), from, to); });
+    ForEachOwnCell(from, placement, [&](uint32_t, Cell& cell, uint32_t at) { cell.items.SetItem(at, to); });
 }
 
 void BroadGrid::Clear() {
-    for (size_t c = 0; c < _used; ++c) _cells[c].items.clear();
+    for (size_t c = 0; c < _used; ++c) _cells[c].items.Clear();
     std::fill(_table.begin(), _table.end(), -1);
     _used = 0;
     _entries = 0;
     _extent = Span{};
 }
 
-const std::vector<uint32_t>* BroadGrid::At(int32_t x, int32_t y) const {
+const BroadGrid::Items* BroadGrid::At(int32_t x, int32_t y) const {
     int32_t index = Find(x, y);
     return index < 0 ? nullptr : &_cells[static_cast<size_t>(index)].items;
 }

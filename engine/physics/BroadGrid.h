@@ -7,7 +7,8 @@
 namespace nk {
 
 // Items (the owner's collider slots) by the square cells their bounds cover, so a contact or a
-// query looks only at its neighbours. The cells are hashed, so the world needs no size; cells
+// query looks only at its neighbours. Each cell keeps its items' bounds too, so a scan of a cell
+// reads one array and touches an item's own record only where the bounds meet. The cells are hashed, so the world needs no size; cells
 // are kept when they empty (no allocation while things move about) and the owner rebuilds the
 // grid when too many stand empty.
 class BroadGrid {
@@ -22,63 +23,108 @@ public:
         bool Contains(int32_t x, int32_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     };
 
-    // Where an item is: its span and, for a small span, its cells by index (no hashing to find
-    // them again; good until Clear).
+    // Where an item is: its span and, for a small span, its cells by index and its place in each
+    // (no hashing or search to find them again; good until Clear).
     struct Placement {
         static constexpr uint32_t kKnown = 4;
         Span span;
         uint32_t cells[kKnown] = {};
+        uint32_t at[kKnown] = {};
         uint32_t known = 0;  // 0 when the span has more cells than kKnown
+    };
+    // An item in a cell, with its bounds as last placed.
+    struct Entry {
+        float loX, loY, hiX, hiY;
+        uint32_t item;
+    };
+    // A cell's items, in blocks of four with each field side by side, so a scan tests four at
+    // once. Lanes past the end hold bounds that meet nothing.
+    class Items {
+    public:
+        static constexpr uint32_t kLanes = 4;
+        struct Block {
+            float loX[kLanes], loY[kLanes], hiX[kLanes], hiY[kLanes];
+            uint32_t item[kLanes];
+        };
+        size_t size() const { return _count; }
+        uint32_t ItemAt(size_t i) const { return _blocks[i / kLanes].item[i % kLanes]; }
+        void SetItem(size_t i, uint32_t item) { _blocks[i / kLanes].item[i % kLanes] = item; }
+        void Set(size_t i, const Entry& e);
+        Entry Get(size_t i) const;
+        void PushBack(const Entry& e);
+        void PopBack();
+        void Clear();
+        // Writes out the items whose bounds meet lo..hi (sharing area), keeping only those whose
+        // common lower corner of bounds lies in cell (x, y): a pair sharing several cells is
+        // found in one. Returns how many; `out` has room for size() + kLanes.
+        size_t Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out) const;
+
+    private:
+        std::vector<Block> _blocks;
+        size_t _count = 0;
     };
 
     // The cells a collider with these bounds goes in, slightly widened so that rounding in a
     // shape test never finds a point outside them. False when the bounds are too large or not
     // finite.
     static bool SpanOf(const Rect2D& bounds, Span& span);
-    static int32_t CellOf(float coordinate);
+    static int32_t CellOf(float coordinate) {
+        // floor without a library call; InRange keeps it within int32.
+        float scaled = coordinate * (1.0f / kCellSize);
+        auto cell = static_cast<int32_t>(scaled);
+        return cell - (scaled < static_cast<float>(cell) ? 1 : 0);
+    }
     // False when the coordinate is too far out to have a cell.
     static bool InRange(float coordinate);
 
     // Puts the item in the placement's span, filling in its cells.
-    void Insert(uint32_t item, Placement& placement);
-    void Remove(uint32_t item, const Placement& placement);
+    void Insert(uint32_t item, Placement& placement, Vector2 lo, Vector2 hi);
+    // placementOf(item) gives any item's placement: an item moved within a cell is told so.
+    template <typename PlacementOf>
+    void Remove(uint32_t item, const Placement& placement, PlacementOf&& placementOf);
+    // New bounds within the same span.
+    void Reshape(uint32_t item, const Placement& placement, Vector2 lo, Vector2 hi);
     // The item now goes by another number.
     void Rename(uint32_t from, uint32_t to, const Placement& placement);
     // Empties every cell, keeping their storage.
     void Clear();
 
     // The items of a cell (null when the cell was never used).
-    const std::vector<uint32_t>* At(int32_t x, int32_t y) const;
+    const Items* At(int32_t x, int32_t y) const;
     // Every cell ever used since the last Clear, as a span (empty when none).
     const Span& Extent() const { return _extent; }
     size_t CellCount() const { return _used; }
     size_t EntryCount() const { return _entries; }
 
-    // Calls visit(items) with the items of each of the placement's cells.
+    // Calls visit(x, y, items) with each of the placement's cells.
     template <typename F>
     void ForEachCell(const Placement& placement, F&& visit) const {
         if (placement.known > 0) {
-            for (uint32_t i = 0; i < placement.known; ++i) visit(_cells[placement.cells[i]].items);
+            for (uint32_t i = 0; i < placement.known; ++i) {
+                const Cell& cell = _cells[placement.cells[i]];
+                visit(cell.x, cell.y, cell.items);
+            }
             return;
         }
         const Span& span = placement.span;
         for (int32_t y = span.y0; y <= span.y1; ++y)
             for (int32_t x = span.x0; x <= span.x1; ++x)
-                if (const auto* items = At(x, y)) visit(*items);
+                if (const auto* items = At(x, y)) visit(x, y, *items);
     }
 
 private:
     struct Cell {
         int32_t x = 0, y = 0;
-        std::vector<uint32_t> items;
+        Items items;
     };
     static uint32_t Hash(int32_t x, int32_t y);
     int32_t Find(int32_t x, int32_t y) const;
     uint32_t FindOrAdd(int32_t x, int32_t y);
     void Grow();
-    std::vector<uint32_t>* ItemsAt(const Placement& placement, uint32_t i, int32_t x, int32_t y);
+    Cell* CellAt(const Placement& placement, uint32_t i, int32_t x, int32_t y);
+    // visit(cell index, cell, the item's place in it).
     template <typename F>
-    void ForEachOwnCell(const Placement& placement, F&& visit);
+    void ForEachOwnCell(uint32_t item, const Placement& placement, F&& visit);
 
     std::vector<Cell> _cells;     // the first _used are in use
     std::vector<int32_t> _table;  // open addressing: cell index, or -1
@@ -86,5 +132,41 @@ private:
     size_t _entries = 0;
     Span _extent;
 };
+
+template <typename F>
+void BroadGrid::ForEachOwnCell(uint32_t item, const Placement& placement, F&& visit) {
+    const Span& span = placement.span;
+    uint32_t i = 0;
+    for (int32_t y = span.y0; y <= span.y1; ++y)
+        for (int32_t x = span.x0; x <= span.x1; ++x, ++i) {
+            if (placement.known > 0) {
+                visit(placement.cells[i], _cells[placement.cells[i]], placement.at[i]);
+                continue;
+            }
+            int32_t index = Find(x, y);
+            if (index < 0) continue;
+            Cell& cell = _cells[static_cast<size_t>(index)];
+            for (size_t k = 0; k < cell.items.size(); ++k)
+                if (cell.items.ItemAt(k) == item) {
+                    visit(static_cast<uint32_t>(index), cell, static_cast<uint32_t>(k));
+                    break;
+                }
+        }
+}
+
+template <typename PlacementOf>
+void BroadGrid::Remove(uint32_t item, const Placement& placement, PlacementOf&& placementOf) {
+    ForEachOwnCell(item, placement, [&](uint32_t index, Cell& cell, uint32_t at) {
+        const Entry last = cell.items.Get(cell.items.size() - 1);
+        cell.items.Set(at, last);
+        cell.items.PopBack();
+        --_entries;
+        if (last.item == item) return;
+        // The last entry took the gap: its item learns its new place.
+        Placement& moved = placementOf(last.item);
+        for (uint32_t k = 0; k < moved.known; ++k)
+            if (moved.cells[k] == index) moved.at[k] = at;
+    });
+}
 
 }  // namespace nk

@@ -81,6 +81,7 @@ private:
     };
     std::vector<SeenComponent> _handlers;
     size_t _handlerCount = 0;  // of _handlers with a trigger handler
+    uint64_t _quietAt = 0;     // the world's count of tellings when this side had no one to tell
 };
 
 }  // namespace nk

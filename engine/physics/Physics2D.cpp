@@ -46,6 +46,12 @@ private:
     Scratch* _lists;
 };
 
+inline void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
+    // Found to have no one to tell, and nothing has run since that could change it: a crowd's
+    // quiet sides cost no look at their objects.
+    if (self._quietAt != _tellRuns) TellSide(self, other, enter);
+}
+
 namespace {
 bool PairBefore(const auto& x, const auto& y) {
     if (x.a->Serial() != y.a->Serial()) return x.a->Serial() < y.a->Serial();
@@ -53,7 +59,7 @@ bool PairBefore(const auto& x, const auto& y) {
 }
 }  // namespace
 
-void Physics2D::SortPairs(std::vector<Pair>& pairs) {
+void Physics2D::SortPairs(std::vector<Pair>& pairs, bool reserve) {
     // A step's lists are short but for a crowd that meets or parts at once; two counting passes
     // on the ranks (b's, then a's, each keeping the order of the last) cost what the list does.
     const size_t n = _colliders.size();
@@ -76,7 +82,17 @@ void Physics2D::SortPairs(std::vector<Pair>& pairs) {
         for (const Pair& p : from) to[_rankCounts[rankOf(p)]++] = p;
     };
     pass(pairs, _sorting, [](const Pair& p) { return p.b->_rank; });
+    if (reserve) _linkCounts.assign(_rankCounts.begin(), _rankCounts.end());
     pass(_sorting, pairs, [](const Pair& p) { return p.a->_rank; });
+    if (reserve) {
+        // Counts end as where each rank's run ends: as a's and as b's, the links to come.
+        for (size_t r = 0; r < n; ++r) {
+            size_t asA = _rankCounts[r] - (r == 0 ? 0 : _rankCounts[r - 1]);
+            size_t asB = _linkCounts[r] - (r == 0 ? 0 : _linkCounts[r - 1]);
+            auto& links = _byCreation[r]->_links;
+            if (asA + asB > 8) links.reserve(links.size() + asA + asB);
+        }
+    }
 }
 
 Physics2D::Physics2D(Engine& engine) : _engine(engine) {
@@ -119,9 +135,12 @@ void Physics2D::Register(Collider2D* collider) {
     Proxy proxy;
     proxy.transform = &collider->gameObject().transform();
     proxy.collider = collider;
+    proxy.serial = collider->_serial;
     _proxies.push_back(proxy);
+    _shapes.push_back(collider->_shape);
     collider->_placed = false;
     collider->_movedSlot = -1;
+    collider->_quietAt = 0;  // marks of another world mean nothing here
     ShapeChanged(collider);  // placed by the next refresh, and judged at the next step
 }
 
@@ -143,6 +162,7 @@ void Physics2D::Unregister(Collider2D* collider) {
         Collider2D* last = _colliders[lastSlot];
         _colliders[slot] = last;
         _proxies[slot] = _proxies[lastSlot];
+        _shapes[slot] = _shapes[lastSlot];
         last->_slot = slot;
         if (last->_placed && !last->_aside) _grid.Rename(lastSlot, slot, last->_placement);
         for (const auto& link : last->_links) {
@@ -156,6 +176,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     }
     _colliders.pop_back();
     _proxies.pop_back();
+    _shapes.pop_back();
     if (collider->_links.empty()) return;
 
     // Every contact goes before any is told, so a handler sees the world without this collider.
@@ -163,10 +184,11 @@ void Physics2D::Unregister(Collider2D* collider) {
     auto& ended = scope.Lists().ended;
     for (const auto& link : collider->_links) {
         const Contact& c = _contacts[link.contact];
-        ended.push_back({c.a, c.b, link.contact, c.aTold, c.bTold});
+        ended.push_back({c.a, c.b, static_cast<int32_t>(link.contact), c.aTold, c.bTold});
     }
     while (!collider->_links.empty()) RemoveContact(collider->_links.back().contact);
     std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return PairBefore(x, y); });
+    ++_tellRuns;  // anything may have changed since the last telling
     for (const Pair& pair : ended) {
         if (pair.aTold) Tell(*pair.a, *pair.b, false);
         if (pair.bTold) Tell(*pair.b, *pair.a, false);
@@ -187,6 +209,8 @@ void Physics2D::Update(Collider2D* collider) {
     Rect2D bounds = collider->_shape.Bounds();
     proxy.lo = bounds.Min();
     proxy.hi = bounds.Max();
+    proxy.root = proxy.transform->Parent() == nullptr;
+    _shapes[collider->_slot] = collider->_shape;
     Place(collider);
     MarkMoved(collider);
 }
@@ -206,22 +230,27 @@ void Physics2D::Refresh() {
     if (_grid.CellCount() > 4096 && _grid.CellCount() > 8 * _grid.EntryCount()) {
         _grid.Clear();
         for (Collider2D* c : _colliders)
-            if (c->_placed && !c->_aside) _grid.Insert(c->_slot, c->_placement);
+            if (c->_placed && !c->_aside)
+                _grid.Insert(c->_slot, c->_placement, _proxies[c->_slot].lo, _proxies[c->_slot].hi);
     }
 }
 
 void Physics2D::Place(Collider2D* collider) {
     BroadGrid::Span span;
     bool inGrid = BroadGrid::SpanOf(collider->_shape.Bounds(), span);
+    const Proxy& proxy = _proxies[collider->_slot];
     if (collider->_placed) {
-        if (inGrid && !collider->_aside && span == collider->_placement.span) return;
+        if (inGrid && !collider->_aside && span == collider->_placement.span) {
+            _grid.Reshape(collider->_slot, collider->_placement, proxy.lo, proxy.hi);
+            return;
+        }
         Unplace(collider);
     }
     collider->_placed = true;
     collider->_aside = !inGrid;
     if (inGrid) {
         collider->_placement.span = span;
-        _grid.Insert(collider->_slot, collider->_placement);
+        _grid.Insert(collider->_slot, collider->_placement, proxy.lo, proxy.hi);
     } else {
         _aside.push_back(collider);
     }
@@ -233,7 +262,8 @@ void Physics2D::Unplace(Collider2D* collider) {
     if (collider->_aside) {
         std::erase(_aside, collider);
     } else {
-        _grid.Remove(collider->_slot, collider->_placement);
+        _grid.Remove(collider->_slot, collider->_placement,
+                     [this](uint32_t slot) -> BroadGrid::Placement& { return _colliders[slot]->_placement; });
     }
 }
 
@@ -290,6 +320,16 @@ uint32_t Physics2D::AddContact(Collider2D* a, Collider2D* b) {
     return id;
 }
 
+void Physics2D::OrderFreeContacts() {
+    // A crowd's contacts are made in one go: free ids handed out in order keep their writes side
+    // by side, where ids freed as a crowd parted would scatter them over the pool.
+    _freeMarks.assign(_contacts.size(), 0);
+    for (uint32_t id : _freeContacts) _freeMarks[id] = 1;
+    _freeContacts.clear();
+    for (size_t id = _contacts.size(); id-- > 0;)
+        if (_freeMarks[id]) _freeContacts.push_back(static_cast<uint32_t>(id));
+}
+
 void Physics2D::RemoveContact(uint32_t id) {
     Contact c = _contacts[id];
     // Out of both sides' lists: the last entry takes the gap.
@@ -312,12 +352,19 @@ void Physics2D::RemoveContact(uint32_t id) {
     --_contactCount;
 }
 
-void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
+void Physics2D::TellSide(Collider2D& self, Collider2D& other, bool enter) {
     GameObject& go = self.gameObject();
-    if (go.IsDestroyPending()) return;
+    if (go.IsDestroyPending()) {
+        self._quietAt = _tellRuns;
+        return;
+    }
     // An event nobody listens to has nothing to run.
     const Event<Collider2D&>& event = enter ? self.TriggerEnter : self.TriggerExit;
-    if (event.HandlerCount() > 0) event.Raise(other);
+    const uint64_t runs = _tellRuns;
+    if (event.HandlerCount() > 0) {
+        ++_tellRuns;
+        event.Raise(other);
+    }
     // The handlers as they are now: one may add or remove components while it runs. The object's
     // components are remembered with their types, so the search for handlers runs again only
     // when they change (a component in the same place but of another type counts as a change).
@@ -337,7 +384,12 @@ void Physics2D::Tell(Collider2D& self, Collider2D& other, bool enter) {
             if (seen.back().handler) ++self._handlerCount;
         }
     }
-    if (self._handlerCount == 0) return;
+    if (self._handlerCount == 0) {
+        if (runs == _tellRuns && self.TriggerEnter.HandlerCount() == 0 && self.TriggerExit.HandlerCount() == 0)
+            self._quietAt = _tellRuns;
+        return;
+    }
+    ++_tellRuns;
     struct Bound {
         Component* component;
         ITriggerHandler2D* handler;
@@ -376,51 +428,50 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     const uint32_t slot = moved->_slot;
     Proxy& self = _proxies[slot];
     const uint32_t judged = self.judged;
-    auto pairOf = [moved](Collider2D* other) {
-        Collider2D* a = moved->_serial < other->_serial ? moved : other;
-        Collider2D* b = a == moved ? other : moved;
-        return Pair{a, b};
+    auto pairOf = [moved, &self](const Proxy& other) {
+        bool first = self.serial < other.serial;
+        return first ? Pair{moved, other.collider} : Pair{other.collider, moved};
     };
     for (const auto& link : moved->_links) _proxies[link.otherSlot].touching = pass;
-    self.visit = pass;
     const Vector2 lo = self.lo, hi = self.hi;
     const Transform& transform = *self.transform;
     Proxy* const proxies = _proxies.data();
     // Only a neighbour whose bounds meet ours is looked at further.
+    const Shape2D& shape = _shapes[slot];
+    const Shape2D* const shapes = _shapes.data();
     auto meet = [&](Proxy& p) {
-        Collider2D* c = p.collider;
-        if (!moved->_shape.Overlaps(c->_shape) || Related(transform, *p.transform)) return;
+        if (!shape.Overlaps(shapes[&p - proxies])) return;
+        // Two objects without parents are one body only when they are one object.
+        if (self.root && p.root ? p.transform == &transform : Related(transform, *p.transform)) return;
         p.overlap = pass;
-        if (p.touching != pass) lists.began.push_back(pairOf(c));
-    };
-    auto judgeAll = [&](const uint32_t* first, const uint32_t* last) {
-        for (const uint32_t* it = first; it != last; ++it) {
-            Proxy& p = proxies[*it];
-            // Most neighbours fail here: one branch for all of it, as these are hard to predict.
-            bool fresh = p.visit != pass;  // not met in another cell
-            p.visit = pass;
-            bool near =
-                (p.judged != judged) & (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y);
-            if (fresh & near) meet(p);  // (judged: moved too, and this pair was judged with it)
-        }
+        if (p.touching != pass) lists.began.push_back(pairOf(p));
     };
     if (moved->_aside) {
         for (size_t other = 0; other < _proxies.size(); ++other) {
             Proxy& p = proxies[other];
-            if (p.visit != pass && p.judged != judged) meet(p);
-            p.visit = pass;
+            if (p.judged != judged) meet(p);
         }
     } else {
-        _grid.ForEachCell(moved->_placement, [&](const std::vector<uint32_t>& items) {
-            judgeAll(items.data(), items.data() + items.size());
+        _grid.ForEachCell(moved->_placement, [&](int32_t x, int32_t y, const BroadGrid::Items& items) {
+            if (_near.size() < items.size() + BroadGrid::Items::kLanes)
+                _near.resize(items.size() + BroadGrid::Items::kLanes);
+            uint32_t* near = _near.data();
+            size_t count = items.Near(lo, hi, x, y, near);
+            for (size_t k = 0; k < count; ++k) {
+                Proxy& p = proxies[near[k]];
+                if (p.judged != judged) meet(p);  // (judged: moved too, and this pair was judged with it)
+            }
         });
-        for (Collider2D* c : _aside) judgeAll(&c->_slot, &c->_slot + 1);
+        for (Collider2D* c : _aside) {
+            Proxy& p = proxies[c->_slot];
+            if (p.judged != judged && (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y)) meet(p);
+        }
     }
     for (const auto& link : moved->_links) {
         const Proxy& p = _proxies[link.otherSlot];
         if (p.judged == judged || p.overlap == pass) continue;
-        Pair pair = pairOf(p.collider);
-        pair.contact = link.contact;
+        Pair pair = pairOf(p);
+        pair.contact = static_cast<int32_t>(link.contact);
         lists.ended.push_back(pair);
     }
 }
@@ -441,12 +492,14 @@ void Physics2D::Step() {
     for (Collider2D* c : _moved) c->_movedSlot = -1;
     _moved.clear();
     SortPairs(lists.ended);
-    SortPairs(lists.began);
+    SortPairs(lists.began, true);
 
     // Handlers may enable, disable or destroy colliders: every change is checked against the
     // live contacts before it is told.
     // Only a step started from a handler adds contacts this loop did not.
     const uint64_t steps = _stepsStarted;
+    if (lists.began.size() >= 1024 && _freeContacts.size() >= 1024) OrderFreeContacts();
+    ++_tellRuns;  // anything may have changed since the last telling
     for (const Pair& pair : lists.ended) {
         int64_t id = Holds(pair.contact, pair.a, pair.b) ? pair.contact : FindContact(pair.a, pair.b);
         if (id < 0) continue;
@@ -506,7 +559,7 @@ std::vector<Collider2D*> Physics2D::PointHits(Vector2 point) {
     // A point too far out for a cell lies outside every collider in the grid.
     if (BroadGrid::InRange(point.x) && BroadGrid::InRange(point.y)) {
         if (const auto* items = _grid.At(BroadGrid::CellOf(point.x), BroadGrid::CellOf(point.y)))
-            for (uint32_t slot : *items) test(_proxies[slot].collider);
+            for (size_t i = 0; i < items->size(); ++i) test(_proxies[items->ItemAt(i)].collider);
     }
     for (Collider2D* c : _aside) test(c);
     // From creation order, as a stable sort, so even a NaN z orders as it always did.
@@ -577,7 +630,7 @@ std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float
         float deltaY = stepY == 0 ? inf : cell / std::fabs(unit.y);
         while (extent.Contains(x, y)) {
             if (const auto* items = _grid.At(x, y))
-                for (uint32_t slot : *items) test(_proxies[slot].collider);
+                for (size_t i = 0; i < items->size(); ++i) test(_proxies[items->ItemAt(i)].collider);
             if (nextX < nextY) {
                 if (nextX > tExit) break;
                 x += stepX;

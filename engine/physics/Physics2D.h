@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/BroadGrid.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Shape2D.h"
 #include "engine/world/Rect2D.h"
 
 namespace nk {
@@ -86,7 +87,7 @@ private:
     struct Pair {
         Collider2D* a;
         Collider2D* b;
-        int64_t contact = -1;               // where it was when listed, if it was open
+        int32_t contact = -1;               // where it was when listed, if it was open
         bool aTold = false, bTold = false;  // for a going-away
     };
     // Lists of one step or one going-away; a handler may start another while one is told.
@@ -100,7 +101,9 @@ private:
         uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;  // marks of one pass
         const Transform* transform = nullptr;
         Collider2D* collider = nullptr;
+        uint64_t serial = 0;
         uint32_t seenVersion = 0;  // the transform's, as of the shape
+        bool root = false;         // the transform has no parent (as of the shape: a new parent moves it)
     };
 
     void Register(Collider2D* collider);
@@ -116,7 +119,8 @@ private:
     // Judges every pair of a moved collider whose partner was not judged yet this step.
     void Judge(Collider2D* moved, Scratch& lists);
     // Into pair order: (a's creation, b's creation).
-    void SortPairs(std::vector<Pair>& pairs);
+    // With `reserve`, each collider's links get room for the pairs listed (they are to begin).
+    void SortPairs(std::vector<Pair>& pairs, bool reserve = false);
     // Marks are unique per pass; room for `count` more, clearing every mark when they run out.
     void ReserveMarks(uint32_t count);
 
@@ -125,7 +129,10 @@ private:
     bool Holds(int64_t id, const Collider2D* a, const Collider2D* b) const;
     uint32_t AddContact(Collider2D* a, Collider2D* b);
     void RemoveContact(uint32_t id);
-    static void Tell(Collider2D& self, Collider2D& other, bool enter);
+    // The free ids, to be handed out lowest first.
+    void OrderFreeContacts();
+    void Tell(Collider2D& self, Collider2D& other, bool enter);
+    void TellSide(Collider2D& self, Collider2D& other, bool enter);
     std::vector<Collider2D*> PointHits(Vector2 point);
     std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 unit, float distance);
 
@@ -133,22 +140,28 @@ private:
     int _systemId = 0;
     std::vector<Collider2D*> _colliders;  // simulated, by slot (in no order)
     std::vector<Proxy> _proxies;          // by slot
+    std::vector<Shape2D> _shapes;         // by slot, the colliders' _shape side by side
     std::vector<Collider2D*> _moved;      // since the last step
     std::vector<Collider2D*> _stale;      // shapes changed by their own settings
     std::vector<Collider2D*> _aside;      // not in the grid
     BroadGrid _grid;
+    std::vector<uint32_t> _near;  // a cell's neighbours of the collider judged
     uint32_t _mark = 0;
     // Contacts: a pool with a free list; each side lists its own (found again through the lists).
     std::vector<Contact> _contacts;
     std::vector<uint32_t> _freeContacts;
+    std::vector<uint8_t> _freeMarks;
     size_t _contactCount = 0;
     uint64_t _stepsStarted = 0;
+    // Counts the tellings that ran a handler or an event, and each start of a telling: a side's
+    // quiet mark holds while this stands.
+    uint64_t _tellRuns = 1;
     std::vector<std::unique_ptr<Scratch>> _scratch;
     size_t _scratchDepth = 0;
     // Long lists are sorted by counting on the colliders' ranks in creation order.
     bool _ranksStale = true;
     std::vector<Collider2D*> _byCreation;
-    std::vector<uint32_t> _rankCounts;
+    std::vector<uint32_t> _rankCounts, _linkCounts;
     std::vector<Pair> _sorting;
 };
 

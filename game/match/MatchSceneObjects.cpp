@@ -1,12 +1,14 @@
 #include "game/match/MatchSceneObjects.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/match/GameCoreCamera.h"
 #include "game/match/LevelLayout.h"
 #include "game/match/StarterLevel.h"
+#include "game/match/ui/ButtonExitNight.h"
 #include "game/match/ui/SurvivalistIconGroup.h"
 
 namespace nk {
@@ -38,6 +40,7 @@ MatchSceneObjects MatchSceneObjects::Build(const LevelLayout& layout, bool withS
         GameObject& icons = layer->GetGameObject().AddChild("SurvivalistIconGroup");
         icons.AddComponent<RectTransform>().Place({0.5f, 1}, {0, -150}, {1040, 160});
         parts.iconGroup = &icons.AddComponent<SurvivalistIconGroup>();
+        Resources::Instantiate(ButtonExitNight::TemplatePath, layer, std::nullopt, false);
     }
 
     if (withStarter) parts.starter = &GameObject::Create("StarterLevel")->AddComponent<StarterLevel>();

@@ -391,6 +391,106 @@ TEST(PhysicsBroadphase, ACrowdOnOneSpotMeetsAndPartsAsABruteForceReadingTells) {
     }
 }
 
+// A crowd meets on one spot and walks apart, leaving its contacts freed in no order; a second
+// crowd on the same spot makes as many again in one step: every step against the slow reading.
+TEST(PhysicsBroadphase, ASecondCrowdWhereTheFirstPartedTellsAsABruteForceReadingTells) {
+    GameHarness game;
+    Journal journal;
+    Draws draws(11);
+    std::vector<Collider2D*> all;
+    std::vector<std::pair<GameObject*, Vector2>> walkers;
+    int named = 0;
+    auto crowd = [&](Vector2 spot, int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* go = GameObject::Create("W" + std::to_string(++named));
+            go->transform().SetPosition(spot + Vector2{draws.Range(-0.2f, 0.2f), draws.Range(-0.2f, 0.2f)});
+            auto& c = go->AddComponent<CircleCollider2D>(0.3f);
+            journal.Watch(c);
+            all.push_back(&c);
+            float a = draws.Range(0, 6.2831853f);
+            walkers.push_back({go, Vector2{std::cos(a), std::sin(a)} * draws.Range(0.05f, 0.12f)});
+        }
+    };
+    Reference reference(all);
+    auto& physics = Physics2D::Current();
+    crowd({3, 3}, 70);
+    for (int step = 0; step < 80; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (auto& [go, velocity] : walkers)
+            go->transform().SetPosition(go->transform().Position().XY() + velocity);
+        if (step == 40) crowd({3, 3}, 70);
+        Lines expected = reference.Step();
+        physics.Step();
+        ASSERT_EQ(journal.Take(), expected);
+        ASSERT_EQ(physics.ContactCount(), reference.ContactCount());
+    }
+}
+
+// Tells its contacts into a shared list, by its own name.
+class Listener : public Component, public ITriggerHandler2D {
+public:
+    Listener(std::string name, Lines& lines) : _name(std::move(name)), _lines(lines) {}
+    void OnTriggerEnter2D(Collider2D& other) override { _lines.push_back(_name + "+" + NameOf(other)); }
+    void OnTriggerExit2D(Collider2D& other) override { _lines.push_back(_name + "-" + NameOf(other)); }
+
+private:
+    std::string _name;
+    Lines& _lines;
+};
+
+// Makes two quiet colliders listen, from inside its first enter.
+class Recruiter : public Component, public ITriggerHandler2D {
+public:
+    Recruiter(Collider2D& listened, GameObject& given, Lines& lines)
+        : _listened(listened), _given(given), _lines(lines) {}
+    void OnTriggerEnter2D(Collider2D&) override {
+        if (std::exchange(_done, true)) return;
+        Lines& lines = _lines;
+        Collider2D& listened = _listened;
+        listened.TriggerEnter.Subscribe([&lines, &listened](Collider2D& o) {
+            lines.push_back(NameOf(listened) + "+" + NameOf(o));
+        }).AddTo(listened);
+        _given.AddComponent<Listener>(_given.Name(), _lines);
+    }
+    void OnTriggerExit2D(Collider2D&) override {}
+
+private:
+    Collider2D& _listened;
+    GameObject& _given;
+    Lines& _lines;
+    bool _done = false;
+};
+
+// Sides with no one to tell are passed over quickly; one made to listen in the middle of a step,
+// by a handler component or by an event's listener, hears every enter after that.
+TEST(PhysicsBroadphase, AQuietSideMadeToListenInTheMiddleOfAStepIsToldFromThen) {
+    for (bool byComponent : {true, false}) {
+        SCOPED_TRACE(byComponent ? "by a handler component" : "by an event listener");
+        GameHarness game;
+        Lines lines;
+        std::vector<Collider2D*> crowd;
+        for (const char* name : {"Q1", "Q2", "Q3", "Q4", "Q5"})
+            crowd.push_back(&GameObject::Create(name)->AddComponent<CircleCollider2D>(1.0f));
+        auto* last = GameObject::Create("Z");
+        auto& z = last->AddComponent<CircleCollider2D>(1.0f);
+        bool done = false;
+        // Pairs go (Q1,Q2) ... (Q1,Z), (Q2,Q3) ...: Q3 and Q4 have been passed over by the time Z's
+        // first enter recruits them.
+        if (byComponent) {
+            last->AddComponent<Recruiter>(*crowd[2], crowd[3]->gameObject(), lines);
+        } else {
+            z.TriggerEnter.Subscribe([&](Collider2D&) {
+                if (std::exchange(done, true)) return;
+                crowd[2]->TriggerEnter.Subscribe([&](Collider2D& o) { lines.push_back("Q3+" + NameOf(o)); })
+                    .AddTo(*crowd[2]);
+                crowd[3]->gameObject().AddComponent<Listener>("Q4", lines);
+            }).AddTo(z);
+        }
+        Physics2D::Current().Step();
+        EXPECT_EQ(lines, (Lines{"Q3+Q2", "Q4+Q2", "Q3+Q4", "Q4+Q3", "Q3+Q5", "Q3+Z", "Q4+Q5", "Q4+Z"}));
+    }
+}
+
 TEST(PhysicsBroadphase, AColliderMovedByItsAncestorsIsPlacedAgain) {
     GameHarness game;
     Journal journal;
@@ -545,17 +645,6 @@ TEST(PhysicsBroadphase, AMoveInsideAHandlerIsJudgedAtTheNextStep) {
     EXPECT_EQ(journal.Take(), (Lines{"Mine-A", "A-Mine", "Mine-B", "B-Mine"}));
 }
 
-// Tells its contacts into a shared list, by its own name.
-class Listener : public Component, public ITriggerHandler2D {
-public:
-    Listener(std::string name, Lines& lines) : _name(std::move(name)), _lines(lines) {}
-    void OnTriggerEnter2D(Collider2D& other) override { _lines.push_back(_name + "+" + NameOf(other)); }
-    void OnTriggerExit2D(Collider2D& other) override { _lines.push_back(_name + "-" + NameOf(other)); }
-
-private:
-    std::string _name;
-    Lines& _lines;
-};
 
 class Quiet final : public Component {};
 

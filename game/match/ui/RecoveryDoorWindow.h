@@ -1,34 +1,66 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Injectable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "game/ui/PlaceholderWindow.h"
 
 namespace nk {
 
+class Button;
 class Door;
+class IAdsService;
+class IStaticDataService;
+class IStatsService;
+class Text;
+class WindowBase;
 
-// Stands in for the door recovery offer until it is built: it shows its path, keeps its calls for
-// tests and closes with its button; closing it by its button leaves the door as it is. Played
-// unattended (--answer) it is answered as the offer would be: declined, the door breaks; accepted,
-// the door is recovered for rubies when the player has enough, else it breaks. The real one
-// replaces this file.
-class RecoveryDoorWindow final : public PlaceholderWindow {
+// The offer to restore the player's fallen door, for rubies or after an ad; the night pauses
+// while it is open and closing it lets the door break. Played unattended (--answer) it is
+// answered as a tap would: declined, the door breaks; accepted, the ruby button when the player
+// has enough, else the door breaks.
+class RecoveryDoorWindow final : public Component, public Injectable {
 public:
     static constexpr const char* TemplatePath = "RecoveryDoorWindow";
+    static constexpr int TitleTextId = 192;
+
+    void InjectFrom(Container& container) override;
+    void Construct(std::shared_ptr<IStaticDataService> staticDataService, std::shared_ptr<IAdsService> adsService,
+                   std::shared_ptr<IStatsService> statsService);
 
     void Run(Door& door);
     Door* GetDoor() const { return _door.Get(); }
-    // The door breaks and the window closes.
+    // Time runs again, the window closes and the door breaks.
     void CloseWithWreck();
-    // The window closes; the door stays.
+    // Time runs again and the window closes; the door stays.
     void CloseWithoutWreck();
 
+    void OnClickRubies();
+    void OnClickAds();
+
+    WindowBase* GetWindowBase() const { return _windowBase.Get(); }
+    Button* ButtonRecoveryAds() const { return _buttonRecoveryAds.Get(); }
+    Button* ButtonRecoveryRubies() const { return _buttonRecoveryRubies.Get(); }
+    Text* TextPriceRubies() const { return _textPriceRubies.Get(); }
+
+    void OnDestroy() override;
+
 private:
+    // Once the window has begun to close, its buttons do nothing more.
+    bool IsClosing() const;
     void Answer(bool accept);
 
-    static const TemplateRegistration _template;
+    Ref<Button> _buttonRecoveryAds;
+    Ref<Button> _buttonRecoveryRubies;
+    Ref<Text> _textPriceRubies;
+    Ref<WindowBase> _windowBase;
     Ref<Door> _door;
+    std::shared_ptr<IStaticDataService> _staticDataService;
+    std::shared_ptr<IAdsService> _adsService;
+    std::shared_ptr<IStatsService> _statsService;
+    static const TemplateRegistration _template;
 };
 
 }  // namespace nk

@@ -10,15 +10,14 @@ class GameCoreCamera;
 class IUIFactoryService;
 class Survivalist;
 
-// Stands in for a level's group of survivalist portraits until the match HUD is built: it keeps
-// the match camera and asks the UI factory for one portrait per survivalist. The real one
-// replaces this file.
+// The row of the night's survivalist portraits: it keeps the match camera and asks the UI factory
+// for one portrait per survivalist, the player's first.
 class SurvivalistIconGroup : public Component, public Injectable {
 public:
     void InjectFrom(Container& container) override;
     void Construct(std::shared_ptr<IUIFactoryService> uiFactoryService);
 
-    void Run(nk::GameCoreCamera* gameCoreCamera) { GameCoreCamera = gameCoreCamera; }
+    void Run(nk::GameCoreCamera* gameCoreCamera);
     void AddIcon(Survivalist& survivalist);
     int CountIcons() const { return _countIcons; }
 

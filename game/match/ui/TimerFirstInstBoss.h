@@ -1,23 +1,27 @@
 #pragma once
 
-#include <cstdint>
-
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "game/ui/PlaceholderWindow.h"
 
 namespace nk {
 
-// Stands in for the countdown before the bosses come until it is built: it shows its path, keeps its
-// calls for tests and closes with its button. The real one replaces this file.
-class TimerFirstInstBoss final : public PlaceholderWindow {
+class Routine;
+class Text;
+
+// The countdown before the bosses come: "9 sec" ... "0 sec", then it goes.
+class TimerFirstInstBoss final : public Component {
 public:
     static constexpr const char* TemplatePath = "GamePlay/UI/TimerFirstInstBoss";
 
     void Run(int countSeconds);
-    void Update() override;
+    Text* TimerText() const { return _timerText.Get(); }
 
 private:
-    int64_t _endMicros = -1;
+    Routine StartTimer(int countSeconds);
+
+    Ref<Text> _timerText;
+    int _countSeconds = 0;
     static const TemplateRegistration _template;
 };
 

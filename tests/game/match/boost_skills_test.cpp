@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/match/Bed.h"
 #include "game/match/Boss.h"
 #include "game/match/Door.h"
@@ -99,8 +100,9 @@ TEST_F(Skills, MaraPressedAtTenSecondsTakesLessDamageUntilFifteenAndShowsHerShie
     ASSERT_EQ(Buttons().size(), 1u);
     ButtonActivateBooster& button = *Buttons().front();
     ASSERT_EQ(mara->GetButton(), &button);
-    ASSERT_FALSE(button.Calls().empty());
-    EXPECT_EQ(button.Calls()[0].Args, (std::vector<std::string>{"5.000000", "25.000000", "waterShieldIcon"}));
+    EXPECT_FLOAT_EQ(button.Data().DurationActive, 5);
+    EXPECT_FLOAT_EQ(button.Data().DurationCooldown, 25);
+    EXPECT_EQ(button.FillButton()->Sprite(), "waterShieldIcon");
 
     AdvanceTo(10.0);
     PressButton(button);
@@ -192,7 +194,7 @@ TEST_F(Skills, TwoOverlappingSilencesLeaveOneActiveSkill) {
 TEST_F(Skills, AStaleButtonOfAnEarlierActivationDoesNothing) {
     Boss& boss = boost.SkilledBoss(hall, TypeBoss::Mara);
     ButtonActivateBooster* old = Buttons().front();
-    auto action = old->Calls()[0].Actions[0];
+    auto action = old->ActionBooster();
     boss.DeactivateSkillDelay(1);
     world.Advance(1.1);
     action();
@@ -251,7 +253,8 @@ TEST_F(Skills, VenSetsItsCriticalFactorOnceHoweverOftenItIsSilenced) {
 TEST_F(Skills, DanHealsHalfTheCappedMaximumAndHasNoActivePhase) {
     Boss& boss = boost.SkilledBoss(hall, TypeBoss::Dan);
     ASSERT_EQ(Buttons().size(), 1u);
-    EXPECT_EQ(Buttons().front()->Calls()[0].Args, (std::vector<std::string>{"0.000000", "50.000000", ""}));
+    EXPECT_FLOAT_EQ(Buttons().front()->Data().DurationActive, 0);
+    EXPECT_FLOAT_EQ(Buttons().front()->Data().DurationCooldown, 50);
     boss.CurrentHp = 1;
     PressButton(*Buttons().front());
     EXPECT_EQ(boss.CurrentHp.Value(), 1 + boss.MaxHp / 2);

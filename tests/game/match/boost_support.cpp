@@ -14,6 +14,7 @@
 #include "game/match/buildings/BuildingBase.h"
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/PlaceholderWindow.h"
+#include "game/match/ui/ButtonActivateBooster.h"
 
 namespace nk {
 
@@ -59,6 +60,11 @@ void PressButton(PlaceholderWindow& button) {
             return;
         }
     throw std::logic_error("the button was given no action");
+}
+
+void PressButton(ButtonActivateBooster& button) {
+    if (!button.ActionBooster()) throw std::logic_error("the button was given no action");
+    button.ActionBooster()();
 }
 
 }  // namespace nk

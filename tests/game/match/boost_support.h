@@ -11,6 +11,7 @@
 namespace nk {
 
 class BuildingBase;
+class ButtonActivateBooster;
 class PlaceholderWindow;
 
 // The container's boosters service, standing for the real one made once the world's factories
@@ -69,5 +70,7 @@ std::vector<T*> LiveComponents(Engine& engine) {
 
 // Presses the stand-in button: runs the action it was given.
 void PressButton(PlaceholderWindow& button);
+// Runs a booster button's action as its press would, without the button's lock.
+void PressButton(ButtonActivateBooster& button);
 
 }  // namespace nk

@@ -1,5 +1,5 @@
-// The night's HUD as a player sees it: the pieces that stand in for the real ones sit at the
-// screen's edges, show what they are for, and leave the house in the middle in view.
+// The night's HUD as a player sees it: every piece sits at the screen's edges, shows what it is
+// for, and leaves the house in the middle in view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/IStatsService.h"
+#include "game/match/Door.h"
 #include "game/match/GameCoreService.h"
 #include "game/match/NightLaunch.h"
 #include "game/match/NightRecord.h"
@@ -74,7 +75,7 @@ protected:
     int64_t start = 0;
 };
 
-TEST_F(NightHud, EveryStandInSitsAtTheEdgesAndLeavesTheHouseInView) {
+TEST_F(NightHud, EveryPieceSitsAtTheEdgesAndLeavesTheHouseInView) {
     AdvanceTo(20);
     std::vector<Component*> pieces;
     auto add = [&](auto found, const char* what, size_t atLeast) {
@@ -89,24 +90,29 @@ TEST_F(NightHud, EveryStandInSitsAtTheEdgesAndLeavesTheHouseInView) {
     add(Shown<ButtonRepairDoor>(), "the bed's repair button", 1);
     add(Shown<ButtonActivateBoosterSurvPayd>(), "the bed's booster buttons", 2);
     add(Shown<SimpleMessagePanel>(), "messages", 0);
-    for (Component* piece : pieces)
+    // the gifts' area spans the screen its gifts cross on their way; it takes no tap itself
+    for (Component* piece : pieces) {
+        if (dynamic_cast<FlyingGiftArea*>(piece)) continue;
         EXPECT_FALSE(CoversTheMiddle(*piece)) << piece->gameObject().Name() << " covers the middle of the screen";
+    }
 }
 
 TEST_F(NightHud, TheClocksCountGameTimeAndTheBossCountdownGoesOnceTheyHaveCome) {
+    // no door falls, so no recovery offer pauses the night
+    for (Door* door : GameObject::FindObjectsOfType<Door>()) door->SetInvulnerability(100000);
     AdvanceTo(3.5);
     auto countdown = Shown<TimerFirstInstBoss>();
     ASSERT_EQ(countdown.size(), 1u);
-    EXPECT_EQ(Caption(*countdown[0]), "Bosses in 7");
+    EXPECT_EQ(countdown[0]->TimerText()->GetText(), "6 sec");
     EXPECT_TRUE(Shown<Timer>().empty()) << "the night's clock starts with the bosses";
     AdvanceTo(13);
     EXPECT_TRUE(Shown<TimerFirstInstBoss>().empty()) << "out of the way once the bosses are in";
     // night 1 lasts two minutes from the bosses' arrival at 10 s
     auto clock = Shown<Timer>();
     ASSERT_EQ(clock.size(), 1u);
-    EXPECT_EQ(Caption(*clock[0]), "1:57");
+    EXPECT_EQ(clock[0]->TextTimer()->GetText(), "01:57");
     AdvanceTo(70);
-    EXPECT_EQ(Caption(*clock[0]), "1:00");
+    EXPECT_EQ(clock[0]->TextTimer()->GetText(), "01:00");
 }
 
 TEST_F(NightHud, EachPortraitShowsItsOwnSurvivalistInARow) {

@@ -101,8 +101,10 @@ protected:
     }
     std::vector<std::vector<std::string>> ResultWindowCalls() {
         std::vector<std::vector<std::string>> out;
+        auto text = [](bool b) { return std::string(b ? "true" : "false"); };
         for (WinLoseWindow* window : All<WinLoseWindow>())
-            for (const auto& call : window->Calls()) out.push_back(call.Args);
+            out.push_back({text(window->IsWin()), std::to_string(static_cast<int>(window->Type())),
+                           std::to_string(window->CollectedNumberMemon()), std::to_string(window->CountMemons())});
         return out;
     }
 
@@ -269,7 +271,7 @@ TEST_F(CoreNight, TheFirstWinRaisesTheLevelToTwoAndPaysThirtyRubiesHalfASecondLa
     EXPECT_EQ(Stats().CountRubies(), rubies + Level(1).RewardWin + 30);
     auto windows = All<FirstWinRewardWindow>();
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0]->Calls().front().Args, (std::vector<std::string>{"30"}));
+    EXPECT_EQ(windows[0]->CountRubies(), 30);
 }
 
 TEST_F(CoreNight, ALevelAboveTwoPaysNoFirstWinReward) {

@@ -250,7 +250,7 @@ TEST_F(CombatSetup, FewerThanFiveMemonsShowTheMessageAndStartNothing) {
     EXPECT_EQ(app.GetEngine().ActiveSceneName(), SceneName);
 }
 
-// There is no arena scene yet: the start runs up to its load, which fails without losing anything.
+// The start runs up to the arena's load, a second after the matching window has shown the enemy.
 TEST_F(CombatSetup, AStartCountsSavesMatchesAndThenLoadsTheArena) {
     OwnMemons(5);
     stats->SetUserName("Vera");
@@ -270,23 +270,25 @@ TEST_F(CombatSetup, AStartCountsSavesMatchesAndThenLoadsTheArena) {
     EXPECT_TRUE(window->ShownEnemyName().empty());
 
     double shownAt = -1, loadedAt = -1;
-    const auto failed = [&] { return log.Contains("the arena could not be loaded"); };
+    std::string shownEnemy;
+    const auto loaded = [&] { return app.GetEngine().ActiveSceneName() == "MemonCombatScene"; };
     for (int step = 1; step <= 50 && loadedAt < 0; ++step) {
         app.Harness().Advance(0.1);
-        if (shownAt < 0 && window && !window->ShownEnemyName().empty()) shownAt = step * 0.1;
-        if (failed()) loadedAt = step * 0.1;
+        if (shownAt < 0 && window && !window->ShownEnemyName().empty()) {
+            shownAt = step * 0.1;
+            shownEnemy = window->ShownEnemyName();
+        }
+        if (loaded()) loadedAt = step * 0.1;
     }
     EXPECT_GE(shownAt, 1.0 - 1e-9);
     EXPECT_LE(shownAt, 3.0 + 0.1);
     EXPECT_GE(loadedAt, 2.0 - 1e-9);
     EXPECT_LE(loadedAt, 4.0 + 0.1);
     EXPECT_NEAR(loadedAt - shownAt, 1.0, 0.15);
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->ShownEnemyName(), combat->GetEnemyName());
-    EXPECT_TRUE(log.Contains("MemonCombatScene"));
+    EXPECT_EQ(shownEnemy, combat->GetEnemyName());
+    EXPECT_FALSE(log.Contains("the arena could not be loaded"));
 
-    // Nothing lost: same scene, the counted fight on file, and the player may start again.
-    EXPECT_EQ(app.GetEngine().ActiveSceneName(), SceneName);
+    // The counted fight is on file, and the next fight may be started.
     EXPECT_EQ(SavedFile().MemonData.CountGameCombatStart, 1);
     EXPECT_EQ(SavedFile().MemonData.HasMemons.size(), 5u);
     combat->StartCombatGame();

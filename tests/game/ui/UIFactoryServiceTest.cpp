@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/match/Boss.h"
 #include "game/match/Door.h"
+#include "game/match/ui/ExitNightWindow.h"
 
 #include <functional>
 #include <string>
@@ -152,9 +155,13 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
         {"CreateFlyingGiftArea", UIFactoryService::FlyingGiftAreaPath, layer(2), false,
          [](F& f, T&) { f.CreateFlyingGiftArea(); }},
         {"CreateShowDoorRecoveryWindow", UIFactoryService::RecoveryDoorWindowPath, layer(3), true,
-         [](F& f, T&) {
-             // The window keeps a reference to its door, so the door must be a real one.
-             f.CreateShowDoorRecoveryWindow(GameObject::Create("TestDoor")->AddComponent<Door>());
+         [](F& f, T& t) {
+             // The window keeps a reference to its door and its close wrecks it, so the door must
+             // be a real one with its services.
+             GameObject* object = GameObject::Create("TestDoor");
+             Door& door = object->AddComponent<Door>();
+             t.game.app.GetContainer().InjectGameObject(*object);
+             f.CreateShowDoorRecoveryWindow(door);
          }},
         {"ShowNotEnoughCurrencyWindow", UIFactoryService::NotEnoughCurrencyWindowPath, root, false,
          [](F& f, T&) { f.ShowNotEnoughCurrencyWindow(TypeCurrency::Rubies, 30, 100); }},
@@ -239,6 +246,8 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
          [](F& f, T&) { f.ShowSelectTeamCombat(); }},
         {"ShowMessageWindow(title)", UIFactoryService::MessageWithTitleWindowPath, root, false,
          [](F& f, T&) { f.ShowMessageWindow("Title", "Body"); }},
+        {"CreateElementUI(root) ExitNightWindow", "ExitNightWindow", root, false,
+         [](F& f, T&) { f.CreateElementUI<ExitNightWindow>("ExitNightWindow"); }},
         // the generic operations and the paths their callers hold
         {"CreateElementUI(layer)", "EndCombatWindow", layer(4), false,
          [](F& f, T&) { f.CreateElementUI<PlaceholderWindow>("EndCombatWindow", PriorityIndexUI::EndUI); }},
@@ -247,13 +256,12 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             T&) { f.CreateElementUI<PlaceholderWindow>("HandPrefab", PriorityIndexUI::AppearingOccasionally); }},
     };
     std::vector<std::string> rootPaths = {
-        "OfferWindow",     "MatchingCombatWindow",   "BuyFlaskManaWindow", "LiederboardWindow",
-        "ExitNightWindow", "DragableFromAreaCombat", "DragableTotem",      "BuyTotemWindow"};
+        "OfferWindow", "MatchingCombatWindow", "BuyFlaskManaWindow", "LiederboardWindow"};
     std::vector<OpenCase> all = cases;
     for (const auto& path : rootPaths)
         all.push_back({"CreateElementUI(root)", nullptr, root, false,
                        [path](F& f, T&) { f.CreateElementUI<PlaceholderWindow>(path); }});
-    for (const char* path : {"OfferLine", "StartSpellButton"})
+    for (const char* path : {"OfferLine"})
         all.push_back({"CreateElementUI(parent)", path,
                        [&](T&) -> Transform& { return characters.transform(); }, false,
                        [path, &characters](F& f, T&) {
@@ -272,6 +280,25 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
         EXPECT_EQ(factory.IsBlockingRaycast(), c.blocking);
         Ref<GameObject> window(opened);
         game.Advance(0.3);  // past the fade-in, when taps count
+        // HUD pieces have no close button and the result window leaves only for the menu: they go
+        // with the level scene
+        static const std::set<std::string> withoutClose = {
+            UIFactoryService::CountCurrencyViewPath, UIFactoryService::TimerFirstInstBossPath,
+            UIFactoryService::BossIconGroupPath, UIFactoryService::RepairDoorButtonPath,
+            UIFactoryService::TimerEndGamePath, UIFactoryService::SurvivalistIconGCPath,
+            UIFactoryService::WinLoseWindowPath, UIFactoryService::FlyingGiftAreaPath,
+            UIFactoryService::ActivateBossBoosterButtonPath, UIFactoryService::PanelLevelBoosterPath,
+            UIFactoryService::BoosterPaidVampirismButtonPath, UIFactoryService::BoosterPaidDemonPatronButtonPath,
+            // the level-booster choice leaves only with a choice
+            UIFactoryService::PanelSwitchBoosterLevelBossPath,
+            // the arena's result leaves only for the menu
+            "EndCombatWindow"};
+        if (withoutClose.count(c.path)) {
+            Destroy(opened);
+            game.Advance(0.05);
+            EXPECT_FALSE(window);
+            continue;
+        }
         // its own close button, not one of a piece inside it
         GameObject* close = nullptr;
         WindowBase* own = opened->GetComponent<WindowBase>();
@@ -287,6 +314,13 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
         game.Tap(*close);
         game.Advance(0.25);
         EXPECT_FALSE(window) << "still open after its close button";
+        if (std::string(c.path) == UIFactoryService::FirstWinRewardWindowPath) {
+            // closing the first-win window asks for a rating; that window goes too
+            GameObject* review = Newest(Root(), Leaf(UIFactoryService::ReviewWindowPath));
+            EXPECT_NE(review, nullptr) << "no rating window after the first win";
+            if (review) Destroy(review);
+            game.Advance(0.05);
+        }
         EXPECT_FALSE(factory.IsBlockingRaycast());
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -319,17 +353,14 @@ TEST_F(UIFactoryTest, CreateWindowBlocksUntilBothItAndItsTabAreGone) {
     factory.ShowCreateBuildingWindow(Token<FloorTileRoom>());
     auto* tab = factory.ShowPanelTabCreateBuilding(0, survivalist);
     EXPECT_TRUE(factory.IsBlockingRaycast());
-    factory.CreateButtonsCreateBuildings(0, survivalist);
+    // the tab fills itself through the factory as it opens
 
-    // the buttons of tab 1, in the tab's order, each run with the window, tile and survivalist
-    std::vector<std::string> types;
-    for (auto* button : tab->gameObject().GetComponentsInChildren<ButtonCreateBuilding>()) {
-        ASSERT_EQ(button->Calls().size(), 1u);
-        types.push_back(button->Calls()[0].Args[0]);
-        EXPECT_EQ(button->Calls()[0].Objects[1], &Token<FloorTileRoom>());
-        EXPECT_EQ(button->Calls()[0].Objects[3], &survivalist);
-    }
-    EXPECT_EQ(types, (std::vector<std::string>{"3", "4", "5"}));  // turret, solar battery, repair station
+    // the buttons of tab 1, in the tab's order
+    std::vector<TypeBuilding> types;
+    for (auto* button : tab->gameObject().GetComponentsInChildren<ButtonCreateBuilding>())
+        types.push_back(button->GetTypeBuilding());
+    EXPECT_EQ(types, (std::vector<TypeBuilding>{TypeBuilding::Turret, TypeBuilding::SolarBattery,
+                                                TypeBuilding::UncleanRepairStation}));
 
     Ref<GameObject> window(tab->transform().Parent()->GetGameObject());
     Destroy(&tab->gameObject());
@@ -468,7 +499,7 @@ TEST_F(UIFactoryTest, LevelBoosterPanelIsMadeOnceAndRemadeAfterItGoes) {
         TypeBoosterLevelBoss::Attack, [] {}, data, 2);
     GameObject* panel = &first->transform().Parent()->GetGameObject();
     EXPECT_EQ(&second->transform().Parent()->GetGameObject(), panel);
-    first->Calls().at(0).Actions.at(0)();
+    first->TryActivateBooster();
     EXPECT_EQ(pressed, 1);
     Destroy(panel);
     game.Advance(0.02);
