@@ -25,6 +25,7 @@
 #include "game/match/NightLaunch.h"
 #include "game/memons/arena/ArenaLaunch.h"
 #ifdef NK_HAVE_RENDER
+#include "app/RenderModule.h"
 #include "render/Frontend.h"
 #endif
 
@@ -53,8 +54,7 @@ struct Args {
 bool RenderShot(nk::Engine& engine, const std::string& file) {
 #ifdef NK_HAVE_RENDER
     std::string error;
-    if (!nk::Frontend::RenderPng(engine, file, nk::Frontend::kDefaultWidth, nk::Frontend::kDefaultHeight,
-                                 error)) {
+    if (!nk::RenderModule::RenderPng(engine, file, error)) {
         std::cerr << "screenshot: " << error << "\n";
         return false;
     }
@@ -114,8 +114,12 @@ int Run(const Args& args) {
         nk::Platform::SetWallClock([start, e] { return start + e->UnscaledTimeMicros(); });
     }
 #ifdef NK_HAVE_RENDER
-    nk::Frontend::InstallHooks();
-    nk::AppQuit::Set([] { nk::Frontend::RequestClose(); });
+    // The front end is opened only once a window or a picture is wanted: a headless run never
+    // maps SDL.
+    nk::RenderModule::InstallHooks();
+    nk::AppQuit::Set([] {
+        if (const NkRenderModule* render = nk::RenderModule::IfLoaded()) render->requestClose();
+    });
 #endif
     const bool windowed = !args.headless && args.script.empty() && args.screenshot.empty();
     // A screenshot is laid out at the size it is drawn at.
@@ -189,13 +193,19 @@ int Run(const Args& args) {
     }
     (void)windowed;
 #ifdef NK_HAVE_RENDER
-    if (!nk::Frontend::HasDisplay()) {
+    std::string error;
+    const NkRenderModule* render = nk::RenderModule::Load(error);
+    if (!render) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    if (!render->hasDisplay()) {
         std::cerr << "no display found. Play headless with a script of driver commands:\n"
                      "  nightkeep --headless --data-dir DIR --script FILE\n"
                      "or take a picture: nightkeep --screenshot shot.png --after 3\n";
         return 1;
     }
-    return nk::Frontend::RunWindow(engine);
+    return render->runWindow(&engine, nk::Frontend::kDefaultWidth, nk::Frontend::kDefaultHeight);
 #else
     std::cerr << "this build has no window (built with NK_RENDER off); use --headless\n";
     return 1;

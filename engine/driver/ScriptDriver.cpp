@@ -321,7 +321,8 @@ void ScriptDriver::TapAt(Engine& engine, Vector2 p) {
     auto& events = EventSystem::Current();
     events.QueuePointerMove(p);
     events.QueuePointerDown(p);
-    engine.RunFrames(1);
+    // Held two frames, as a finger is: world objects take a press the frame after it lands.
+    engine.RunFrames(2);
     events.QueuePointerUp(p);
     engine.RunFrames(1);
 }

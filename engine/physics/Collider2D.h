@@ -38,6 +38,10 @@ public:
     // Registered with physics: enabled, on an active object, not destroyed.
     bool IsSimulated() const { return _simulated; }
 
+    // Whether taps on the screen find it (a range or reach that stands over other things says no).
+    bool IsTapTarget() const { return _tapTarget; }
+    void SetTapTarget(bool tapTarget) { _tapTarget = tapTarget; }
+
     // The shape where the transform puts it now.
     virtual Shape2D WorldShape() const = 0;
     bool OverlapPoint(Vector2 worldPoint) const { return WorldShape().Contains(worldPoint); }
@@ -56,6 +60,7 @@ private:
     uint64_t _serial;
     Vector2 _offset;
     bool _simulated = false;
+    bool _tapTarget = true;
 
     // Physics' record of the collider, kept while it is simulated.
     Physics2D* _world = nullptr;

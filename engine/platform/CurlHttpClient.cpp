@@ -1,6 +1,7 @@
 #include "engine/platform/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -35,14 +36,64 @@ std::string Lower(std::string text) {
     return text;
 }
 
-void EnsureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened on the first request, not at start: it pulls in TLS, Kerberos and LDAP,
+// a good part of a headless start that asks nothing of the network.
+struct CurlApi {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+    std::string error;  // why it could not be opened; empty when it was
+};
+
+template <typename F>
+bool Find(void* library, const char* name, F& out, std::string& error) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    if (!out) error = std::string("libcurl.so.4 has no ") + name;
+    return out != nullptr;
+}
+
+// Opened once (by its soname, from the system's library folders) for every client.
+const CurlApi& Curl() {
+    static const CurlApi api = [] {
+        CurlApi a;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = dlerror();
+            a.error = std::string("the HTTP library libcurl.so.4 is missing (install libcurl4): ") +
+                      (reason ? reason : "cannot open it");
+            return a;
+        }
+        if (!Find(library, "curl_global_init", a.globalInit, a.error) ||
+            !Find(library, "curl_easy_init", a.easyInit, a.error) ||
+            !Find(library, "curl_easy_setopt", a.easySetopt, a.error) ||
+            !Find(library, "curl_easy_perform", a.easyPerform, a.error) ||
+            !Find(library, "curl_easy_getinfo", a.easyGetinfo, a.error) ||
+            !Find(library, "curl_easy_cleanup", a.easyCleanup, a.error) ||
+            !Find(library, "curl_easy_strerror", a.easyStrerror, a.error)) {
+            dlclose(library);
+            CurlApi missing;
+            missing.error = a.error;
+            return missing;
+        }
+        if (a.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) a.error = "cannot start libcurl";
+        return a;  // stays open for the life of the process
+    }();
+    return api;
 }
 
 HttpResponse Run(HttpRequest& request, const std::string& url, double timeoutSeconds) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    const CurlApi& api = Curl();
+    if (!api.error.empty()) {
+        response.result = HttpResponse::Result::NetworkError;
+        response.error = api.error;
+        return response;
+    }
+    CURL* curl = api.easyInit();
     if (!curl) {
         response.error = "cannot start the HTTP client";
         return response;
@@ -52,29 +103,29 @@ HttpResponse Run(HttpRequest& request, const std::string& url, double timeoutSec
     const bool secure = Lower(url).rfind("https://", 0) == 0;
     long timeoutMs = static_cast<long>(std::max(1.0, std::ceil(timeoutSeconds * 1000.0)));
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api.easySetopt(curl, CURLOPT_URL, url.c_str());
+    api.easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
     // A secure request never continues over plain http.
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    api.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+    api.easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    api.easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api.easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = api.easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.easyCleanup(curl);
 
     response.status = status;
     if (code == CURLE_OK) {
@@ -97,16 +148,14 @@ HttpResponse Run(HttpRequest& request, const std::string& url, double timeoutSec
         response.result = HttpResponse::Result::NetworkError;
         response.error = transfer.tooLarge
                              ? "the answer is too large"
-                             : (errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(code));
+                             : (errorBuffer[0] ? std::string(errorBuffer) : api.easyStrerror(code));
     }
     return response;
 }
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
-    EnsureCurl();
-}
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() {
     std::vector<Worker> workers;

@@ -33,6 +33,7 @@ struct EventSystemSlot {
 std::vector<GameObject*> CollidersUnder(Vector2 worldPoint) {
     std::vector<GameObject*> objects;
     for (auto* collider : Physics2D::OverlapPointAll(worldPoint)) {
+        if (!collider->IsTapTarget()) continue;
         GameObject* go = &collider->gameObject();
         if (std::find(objects.begin(), objects.end(), go) == objects.end()) objects.push_back(go);
     }

@@ -75,7 +75,9 @@ void BuildBoss(GameObject& root) {
     boss._spriteRendererBoss = Ref<SpriteRenderer>(renderer);
 
     GameObject& reach = root.AddChild("TriggerBuilding");
-    boss.TriggerBuilding = Ref<Collider2D>(reach.AddComponent<CircleCollider2D>(Boss::ReachRadius));
+    auto& reachCircle = reach.AddComponent<CircleCollider2D>(Boss::ReachRadius);
+    reachCircle.SetTapTarget(false);  // what it reaches keeps its taps
+    boss.TriggerBuilding = Ref<Collider2D>(reachCircle);
 
     boss._displayHp = Ref<DisplayHp>(DisplayHp::Create(root.transform(), {0, 0.85f, -0.4f}, {1.2f, 0.14f}));
     boss._displayExp = Ref<DisplayExpBoss>(DisplayExpBoss::Create(root.transform(), {0, 1.02f, -0.4f}));

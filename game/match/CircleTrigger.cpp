@@ -11,6 +11,7 @@ namespace {
 const TemplateRegistration circleTemplate{
     CircleTrigger::TemplatePath, [](GameObject& root) {
         auto& collider = root.AddComponent<CircleCollider2D>(CircleTrigger::DefaultRadius);
+        collider.SetTapTarget(false);  // an area round a boss, not a thing to tap
         auto& trigger = root.AddComponent<CircleTrigger>();
         trigger._circleCollider2D = collider;
     }};

@@ -18,12 +18,13 @@ namespace {
 
 const TemplateRegistration freddieTemplate{
     FreddieTriggerTurret::TemplatePath, [](GameObject& root) {
-        root.AddComponent<CircleCollider2D>(FreddieTriggerTurret::Radius);
+        root.AddComponent<CircleCollider2D>(FreddieTriggerTurret::Radius).SetTapTarget(false);
         root.AddComponent<FreddieTriggerTurret>();
     }};
 
 const TemplateRegistration pinTemplate{PinTriggerBuilding::TemplatePath, [](GameObject& root) {
-                                           root.AddComponent<CircleCollider2D>(PinTriggerBuilding::Radius);
+                                           root.AddComponent<CircleCollider2D>(PinTriggerBuilding::Radius)
+                                               .SetTapTarget(false);
                                            root.AddComponent<PinTriggerBuilding>();
                                        }};
 

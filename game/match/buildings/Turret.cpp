@@ -48,6 +48,8 @@ void BuildTurret(GameObject& root) {
 
     GameObject& range = root.AddChild("TriggerDamage");
     auto& circle = range.AddComponent<CircleCollider2D>(0.0f);
+    // Its range covers the tiles round it: a tap there is for them.
+    circle.SetTapTarget(false);
     auto& trigger = range.AddComponent<TriggerBuildingDamage>();
     trigger._collider = Ref<CircleCollider2D>(circle);
     turret.TriggerDamage = Ref<TriggerBuildingDamage>(trigger);

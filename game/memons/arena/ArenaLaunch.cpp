@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "game/frame/GlobalConstants.h"
 #include "game/memons/IMemonCombatGameCoreService.h"
+#include "game/memons/IMemonsFactoryService.h"
 #include "game/memons/arena/ArenaScene.h"
 #include "game/memons/arena/Combat.h"
 
@@ -28,8 +29,12 @@ bool ArenaLaunch::Install(Engine& engine, bool nightAsked, std::string& error) c
         if (scene == GlobalConstants::SceneNames::Menu && !*started) {
             *started = true;
             Log::Info("--arena: a fight is started from the menu");
-            if (Container* container = engine.GetContainer())
+            if (Container* container = engine.GetContainer()) {
+                // The menu only shows its message then; say it where a script will see it.
+                if (!container->Resolve<IMemonsFactoryService>()->CheckCountMemonForCombat())
+                    Log::Warning("--arena: the save holds too few memons for a team (five at least); no fight starts");
                 container->Resolve<IMemonCombatGameCoreService>()->TryStartCombatGame();
+            }
             return;
         }
         if (scene != ArenaScene::Name || !placeTeam) return;

@@ -513,5 +513,13 @@ TEST_F(WinNight, TheRepairButtonEmptiesOverTheRepairThenCountsTheCooldownDown) {
     EXPECT_NEAR(fill.FillAmount(), 61.0f / 120.0f, 0.01f);
 }
 
+TEST_F(WinNight, ATileInsideATurretsRangeTakesItsOwnTap) {
+    // The turret's range covers its neighbours; a tap there still opens the tile's window.
+    Build(TB::Turret, 0);
+    auto& window = OpenCreate(Tile(1));
+    EXPECT_EQ(&window.gameObject(), &One<WindowCreateBuilding>()->gameObject());
+    EXPECT_EQ(One<WindowUpgradeBuilding>(), nullptr);
+}
+
 }  // namespace
 }  // namespace nk
