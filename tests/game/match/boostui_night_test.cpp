@@ -91,12 +91,14 @@ TEST_F(BossNightUi, LevelTwoOffersDefenseAttackSpeedAndAChoiceAppliesIt) {
     EXPECT_GT(app.GetEngine().TimeMicros(), before) << "time runs on while the panel is open";
 
     const float speed = boss.GetMultiplySpeed();
-    Choose(*panel, T::Speed);
+    // the choice, then more taps on the closing panel while it lasts: they choose nothing more
+    const std::vector<Ref<ButtonSwitchBoosterLevelBoss>> held(buttons.begin(), buttons.end());
+    Tap(buttons[2]->gameObject());
+    for (const auto& button : held)
+        if (ButtonSwitchBoosterLevelBoss* live = button.Get()) live->OnClickButton();
+    app.Harness().Advance(0.3);
     EXPECT_FLOAT_EQ(boss.GetMultiplySpeed(), speed * 1.3f);
     EXPECT_EQ(Choice(), nullptr) << "the panel closed with the choice";
-    // more taps on the dying panel choose nothing more
-    for (auto* button : buttons) button->OnClickButton();
-    EXPECT_FLOAT_EQ(boss.GetMultiplySpeed(), speed * 1.3f);
 }
 
 TEST_F(BossNightUi, AButtonBoosterTakesItsSlotALaterOneOfTheKindReplacesItAndLevelFiveOffersNothing) {

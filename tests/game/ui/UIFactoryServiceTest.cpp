@@ -27,6 +27,8 @@
 #include "game/match/Survivalist.h"
 #include "game/match/boosters/ActiveStateBoosterBossData.h"
 #include "game/match/ui/ButtonActivateBooster.h"
+#include "game/match/FloorTileRoom.h"
+#include "game/match/buildings/SimpleBuilding.h"
 #include "game/match/ui/ButtonCreateBuilding.h"
 #include "game/match/ui/PanelTabCreateBuilding.h"
 #include "game/match/ui/SurvivalistIconGroup.h"
@@ -50,6 +52,12 @@ T& Token() {
     alignas(std::max_align_t) static unsigned char storage[64];
     return *reinterpret_cast<T*>(storage);
 }
+
+// The building and tile windows keep references to what they show: give them real ones.
+BuildingBase& TestBuilding() {
+    return GameObject::Create("TestBuilding")->AddComponent<SimpleBuilding>(TypeBuilding::SolarBattery);
+}
+FloorTileRoom& TestTile() { return GameObject::Create("TestTile")->AddComponent<FloorTileRoom>(); }
 
 GameObject* Newest(Transform& parent, const std::string& name) {
     for (int i = parent.ChildCount() - 1; i >= 0; --i) {
@@ -109,9 +117,9 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
         {"CreateResourcesPlayerHUD", UIFactoryService::CountCurrencyViewPath, layer(1), false,
          [&](F& f, T&) { f.CreateResourcesPlayerHUD(survivalist); }},
         {"ShowBuildingUpgradeWindow", UIFactoryService::WindowUpgradeBuildingPath, layer(3), true,
-         [](F& f, T&) { f.ShowBuildingUpgradeWindow(Token<BuildingBase>()); }},
+         [](F& f, T&) { f.ShowBuildingUpgradeWindow(TestBuilding()); }},
         {"ShowCreateBuildingWindow", UIFactoryService::WindowCreateBuildingPath, layer(3), true,
-         [](F& f, T&) { f.ShowCreateBuildingWindow(Token<FloorTileRoom>()); }},
+         [](F& f, T&) { f.ShowCreateBuildingWindow(TestTile()); }},
         {"CreateTimerFirstInstBoss", UIFactoryService::TimerFirstInstBossPath, layer(1), false,
          [](F& f, T&) { f.CreateTimerFirstInstBoss(10); }},
         {"CreateButtonRepairDoor", UIFactoryService::RepairDoorButtonPath, layer(2), false,
@@ -350,7 +358,7 @@ TEST_F(UIFactoryTest, SceneWithoutUIRootIsAnErrorNamingTheTag) {
 TEST_F(UIFactoryTest, CreateWindowBlocksUntilBothItAndItsTabAreGone) {
     Survivalist& survivalist = GameObject::Create("Survivalist")->AddComponent<Survivalist>();
     EXPECT_FALSE(factory.IsBlockingRaycast());
-    factory.ShowCreateBuildingWindow(Token<FloorTileRoom>());
+    factory.ShowCreateBuildingWindow(TestTile());
     auto* tab = factory.ShowPanelTabCreateBuilding(0, survivalist);
     EXPECT_TRUE(factory.IsBlockingRaycast());
     // the tab fills itself through the factory as it opens
@@ -373,7 +381,7 @@ TEST_F(UIFactoryTest, CreateWindowBlocksUntilBothItAndItsTabAreGone) {
 }
 
 TEST_F(UIFactoryTest, BlockingListEmptiesOnASceneChange) {
-    factory.ShowBuildingUpgradeWindow(Token<BuildingBase>());
+    factory.ShowBuildingUpgradeWindow(TestBuilding());
     EXPECT_TRUE(factory.IsBlockingRaycast());
     game.app.Harness().LoadScene(UIGame::SceneName);
     EXPECT_FALSE(factory.IsBlockingRaycast());
