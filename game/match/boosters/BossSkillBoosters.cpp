@@ -15,14 +15,6 @@ namespace nk {
 
 namespace {
 
-TranslateObjectData Text(int idName, int idDescription, std::vector<int> values) {
-    TranslateObjectData data;
-    data.IdName = idName;
-    data.IdDescription = idDescription;
-    data.IdsValues = std::move(values);
-    return data;
-}
-
 int PercentBelow(float factor) {
     const float percent = (1.0f - factor) * 100.0f;
     return SaturatingToInt(percent);
@@ -128,7 +120,7 @@ void NokiSkillBooster::OnActivate(Boss& boss) {
 }
 
 TranslateObjectData NokiSkillBooster::GetTranslateData() {
-    return Text(53, 54, {SaturatingToInt(_returnPercentDamage)});
+    return BoosterText(53, 54, {SaturatingToInt(_returnPercentDamage)});
 }
 
 // ---- Mara
@@ -147,7 +139,7 @@ void MaraSkillBooster::EndEffect(Boss& boss) {
 }
 
 TranslateObjectData MaraSkillBooster::GetTranslateData() {
-    return Text(55, 56,
+    return BoosterText(55, 56,
                 {PercentBelow(_takenDamageMultiply), Seconds(_dataActiveState.DurationActive),
                  Seconds(_dataActiveState.DurationCooldown)});
 }
@@ -181,7 +173,7 @@ void MasonSkillBooster::OnDeactivate() {
 }
 
 TranslateObjectData MasonSkillBooster::GetTranslateData() {
-    return Text(57, 58, {Seconds(_durationImmortality)});
+    return BoosterText(57, 58, {Seconds(_durationImmortality)});
 }
 
 // ---- Ven
@@ -201,7 +193,7 @@ void VenSkillBooster::OnDeactivate() {
 }
 
 TranslateObjectData VenSkillBooster::GetTranslateData() {
-    return Text(59, 60, {PercentOf(_chanceCriticalDamage), PercentAbove(_multiplyCriticalDamage)});
+    return BoosterText(59, 60, {PercentOf(_chanceCriticalDamage), PercentAbove(_multiplyCriticalDamage)});
 }
 
 // ---- Freddie
@@ -227,7 +219,7 @@ void FreddieSkillBooster::OnDeactivate() {
 
 TranslateObjectData FreddieSkillBooster::GetTranslateData() {
     // Fixed figures: int((1 - 0.85) x 100) in single precision would read 14.
-    return Text(61, 62, {4, 15});
+    return BoosterText(61, 62, {4, 15});
 }
 
 // ---- Doris Kersh
@@ -241,7 +233,7 @@ void DorisKershSkillBooster::EndEffect(Boss& boss) {
 }
 
 TranslateObjectData DorisKershSkillBooster::GetTranslateData() {
-    return Text(63, 64,
+    return BoosterText(63, 64,
                 {PercentAbove(_speedDamageMultiply), Seconds(_dataActiveState.DurationActive),
                  Seconds(_dataActiveState.DurationCooldown)});
 }
@@ -253,7 +245,7 @@ void DanSkillBooster::OnPress(Boss& boss) {
 }
 
 TranslateObjectData DanSkillBooster::GetTranslateData() {
-    return Text(65, 66, {PercentOf(_partIncHp), Seconds(_dataActiveState.DurationCooldown)});
+    return BoosterText(65, 66, {PercentOf(_partIncHp), Seconds(_dataActiveState.DurationCooldown)});
 }
 
 // ---- Chuck
@@ -269,7 +261,7 @@ void ChuckSkillBooster::OnActivate(Boss& boss) {
 }
 
 TranslateObjectData ChuckSkillBooster::GetTranslateData() {
-    return Text(67, 68, {PercentOf(_incPartHp)});
+    return BoosterText(67, 68, {PercentOf(_incPartHp)});
 }
 
 // ---- Pin
@@ -305,7 +297,7 @@ void PinSkillBooster::OnDeactivate() {
 }
 
 TranslateObjectData PinSkillBooster::GetTranslateData() {
-    return Text(69, 70, {SaturatingToInt(PinTriggerBuilding::Radius), PercentOf(_partDecHp)});
+    return BoosterText(69, 70, {SaturatingToInt(PinTriggerBuilding::Radius), PercentOf(_partDecHp)});
 }
 
 }  // namespace nk

@@ -20,15 +20,15 @@
 
 namespace nk {
 
-namespace {
-
-TranslateObjectData Text(int idName, int idDescription, std::vector<int> values) {
+TranslateObjectData BoosterText(int idName, int idDescription, std::vector<int> values) {
     TranslateObjectData data;
     data.IdName = idName;
     data.IdDescription = idDescription;
     data.IdsValues = std::move(values);
     return data;
 }
+
+namespace {
 
 // int(factor x value) toward zero, saturating.
 int Scaled(float factor, int value) {
@@ -73,7 +73,7 @@ std::shared_ptr<BuildingUpgradeData> DracoBooster::GetUpgradeData(std::shared_pt
 }
 
 TranslateObjectData DracoBooster::GetTranslateData() {
-    return Text(35, 36, {PercentOf(_chanceReturnHP), _countReturnHP});
+    return BoosterText(35, 36, {PercentOf(_chanceReturnHP), _countReturnHP});
 }
 
 // ---- Rennie
@@ -97,7 +97,7 @@ std::shared_ptr<BuildingUpgradeData> RennieBooster::GetUpgradeData(
 }
 
 TranslateObjectData RennieBooster::GetTranslateData() {
-    return Text(37, 38, {PercentOf(_chanceStun), static_cast<int>(_durationSecondsStun)});
+    return BoosterText(37, 38, {PercentOf(_chanceStun), static_cast<int>(_durationSecondsStun)});
 }
 
 // ---- Jay
@@ -117,7 +117,7 @@ std::shared_ptr<BuildingUpgradeData> JayBooster::GetUpgradeData(std::shared_ptr<
 }
 
 TranslateObjectData JayBooster::GetTranslateData() {
-    return Text(39, 40, {});
+    return BoosterText(39, 40, {});
 }
 
 // ---- Muzzle
@@ -130,7 +130,7 @@ std::shared_ptr<BuildingUpgradeData> MuzzleBooster::GetUpgradeData(
 }
 
 TranslateObjectData MuzzleBooster::GetTranslateData() {
-    return Text(41, 42, {MultiplyReflection});
+    return BoosterText(41, 42, {MultiplyReflection});
 }
 
 // ---- Boogie
@@ -145,7 +145,7 @@ std::shared_ptr<BuildingUpgradeData> BoogieBooster::GetUpgradeData(
 }
 
 TranslateObjectData BoogieBooster::GetTranslateData() {
-    return Text(43, 44, {PercentAbove(MultiplyIncPercent)});
+    return BoosterText(43, 44, {PercentAbove(MultiplyIncPercent)});
 }
 
 // ---- Penny
@@ -158,7 +158,7 @@ std::shared_ptr<BuildingUpgradeData> PennyBooster::GetUpgradeData(std::shared_pt
 }
 
 TranslateObjectData PennyBooster::GetTranslateData() {
-    return Text(45, 46, {IncCountEnergy});
+    return BoosterText(45, 46, {IncCountEnergy});
 }
 
 // ---- Leather
@@ -170,7 +170,7 @@ std::shared_ptr<BuildingUpgradeData> LeatherBooster::GetUpgradeData(
 }
 
 TranslateObjectData LeatherBooster::GetTranslateData() {
-    return Text(47, 48, {PercentOf(ChanceFireBoss)});
+    return BoosterText(47, 48, {PercentOf(ChanceFireBoss)});
 }
 
 // ---- Billy
@@ -185,7 +185,7 @@ std::shared_ptr<BuildingUpgradeData> BillyBooster::GetUpgradeData(std::shared_pt
 }
 
 TranslateObjectData BillyBooster::GetTranslateData() {
-    return Text(49, 50, {PercentAbove(_multiplySlowdown)});
+    return BoosterText(49, 50, {PercentAbove(_multiplySlowdown)});
 }
 
 // ---- Lucius
@@ -200,7 +200,7 @@ std::shared_ptr<BuildingUpgradeData> LuciusBooster::GetUpgradeData(
 }
 
 TranslateObjectData LuciusBooster::GetTranslateData() {
-    return Text(51, 52, {PercentAbove(MultiplyTortureTable), PercentAbove(MultiplyCrucifixion)});
+    return BoosterText(51, 52, {PercentAbove(MultiplyTortureTable), PercentAbove(MultiplyCrucifixion)});
 }
 
 }  // namespace nk

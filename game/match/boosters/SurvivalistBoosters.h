@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
@@ -14,6 +15,8 @@ class Survivalist;
 int PercentAbove(float factor);
 // int(chance x 100) in single precision.
 int PercentOf(float chance);
+// A booster's text: its name, its description and the values in its "*" slots.
+TranslateObjectData BoosterText(int idName, int idDescription, std::vector<int> values);
 
 // Each kick on its survivalist's door may give the door back 2 % of its health.
 class DracoBooster final : public ISurvivalistBooster {
