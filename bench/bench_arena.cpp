@@ -1,16 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "bench/HeadlessRun.h"
 #include "engine/Core.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/di/Container.h"
-#include "engine/driver/LaunchOptions.h"
-#include "engine/platform/Platform.h"
 #include "game/data/ILoadSaveService.h"
 #include "game/frame/Boot.h"
 #include "game/memons/arena/ArenaScene.h"
@@ -20,7 +16,6 @@
 
 namespace nk {
 namespace {
-namespace fs = std::filesystem;
 
 struct FightRun {
     double gameSeconds = 0;
@@ -31,19 +26,7 @@ struct FightRun {
 // One whole arena fight headless with no drawing: ten memons a side (every place opened), the
 // bot side given in full, frames of 0.02 s, until a side is wiped out.
 FightRun PlayFight(uint64_t seed) {
-    const fs::path dir = fs::temp_directory_path() / ("nk-bench-arena-" + std::to_string(seed));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir, ec);
-    Platform::SetDataDir(dir);
-    Platform::SetTempDir(dir / "tmp");
-    Log::SetEchoToStderr(false);
-    Random::InitState(seed);
-    auto& launch = LaunchOptions::Current();
-    launch = LaunchOptions{};
-    launch.headless = true;
-    launch.offline = true;
-    launch.seed = seed;
+    const HeadlessRun headless("nk-bench-arena", seed);
 
     FightRun run;
     {
@@ -81,8 +64,6 @@ FightRun PlayFight(uint64_t seed) {
         run.gameSeconds = static_cast<double>(engine.TimeMicros() - start) / 1e6;
         run.ended = scene.combat && scene.combat->CurrentPhase() == Combat::Phase::Ended;
     }
-    Log::SetEchoToStderr(true);
-    fs::remove_all(dir, ec);
     return run;
 }
 

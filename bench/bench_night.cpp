@@ -3,18 +3,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessRun.h"
 #include "engine/Core.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/di/Container.h"
-#include "engine/driver/LaunchOptions.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "game/frame/Boot.h"
 #include "game/match/Door.h"
@@ -25,7 +21,6 @@
 
 namespace nk {
 namespace {
-namespace fs = std::filesystem;
 
 // One whole boss night played headless with no drawing: night 15 in Level_8, six computer
 // survivalists building through their order against the night's bosses, until the night ends
@@ -41,19 +36,7 @@ struct NightRun {
 };
 
 NightRun PlayBossNight(uint64_t seed, bool fullLength) {
-    const fs::path dir = fs::temp_directory_path() / ("nk-bench-night-" + std::to_string(seed));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir, ec);
-    Platform::SetDataDir(dir);
-    Platform::SetTempDir(dir / "tmp");
-    Log::SetEchoToStderr(false);
-    Random::InitState(seed);
-    auto& launch = LaunchOptions::Current();
-    launch = LaunchOptions{};
-    launch.headless = true;
-    launch.offline = true;
-    launch.seed = seed;
+    const HeadlessRun headless("nk-bench-night", seed);
 
     NightRun run;
     {
@@ -96,8 +79,6 @@ NightRun PlayBossNight(uint64_t seed, bool fullLength) {
             run.navSwitches = surface->Version() - versions - run.navRebuilds;
         }
     }
-    Log::SetEchoToStderr(true);
-    fs::remove_all(dir, ec);
     return run;
 }
 
