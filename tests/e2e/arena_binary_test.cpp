@@ -1,30 +1,24 @@
 // Arena fights through the real binary, headless and recorded:
 // `nightkeep --headless --arena --place --seed S --seconds N --record FILE`.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/data/SaveFileFormat.h"
 #include "game/data/UserData.h"
-#include "game/data/UserDataJson.h"
+#include "support/BinaryRun.h"
 #include "support/GameHarness.h"
 
 namespace nk {
 namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class ArenaBinary : public ::testing::Test {
 protected:
@@ -34,12 +28,8 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    static std::string Binary() {
-        if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
-        return std::string(NK_BINARY_DIR) + "/nightkeep";
-    }
-    fs::path Data(const std::string& run) const { return dir / run / "data"; }
-    fs::path RecordFile(const std::string& run) const { return dir / run / "fight.jsonl"; }
+    BinaryRun& R(const std::string& run) { return runs.try_emplace(run, dir / run).first->second; }
+    fs::path RecordFile(const std::string& run) { return R(run).RecordFile(); }
 
     // Five owned memons (the fewest a fight takes), all in the combat team.
     void WriteSave(const std::string& run) {
@@ -55,34 +45,15 @@ protected:
             data.MemonData.HasMemons.push_back(memon);
             data.MemonData.CombatTeam.push_back(memon);
         }
-        fs::create_directories(Data(run));
-        std::ofstream(Data(run) / "userData.dat", std::ios::binary)
-            << SaveFileFormat::Wrap(UserDataJson::Serialize(data));
+        R(run).WriteSave(data);
     }
 
-    int Play(const std::string& run, const std::string& options) {
-        const std::string env = assets.empty() ? "" : " NK_ASSETS='" + assets.string() + "'";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY" + env + " '" + Binary() +
-                                    "' --headless --data-dir '" + Data(run).string() + "' --record '" +
-                                    RecordFile(run).string() + "' " + options + " >'" +
-                                    (dir / run / "out.txt").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output(const std::string& run) const { return ReadText(dir / run / "out.txt"); }
-    std::vector<Json> Events(const std::string& run) const {
-        std::vector<Json> out;
-        std::istringstream in(ReadText(RecordFile(run)));
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) out.push_back(Json::parse(line));
-        return out;
-    }
+    int Play(const std::string& run, const std::string& options) { return R(run).Run("--headless " + options); }
+    std::string Output(const std::string& run) { return R(run).Output() + R(run).Errors(); }
+    std::vector<Json> Events(const std::string& run) { return R(run).Events(); }
 
     fs::path dir;
-    fs::path assets = [] {
-        const char* env = std::getenv("NK_ASSETS");
-        return env ? fs::path(env) : fs::path();
-    }();
+    std::map<std::string, BinaryRun> runs;
 };
 
 TEST_F(ArenaBinary, APlacedSeededFightIsRecordedFromStartToEndAndTheSameTwice) {
@@ -90,9 +61,9 @@ TEST_F(ArenaBinary, APlacedSeededFightIsRecordedFromStartToEndAndTheSameTwice) {
         WriteSave(run);
         ASSERT_EQ(Play(run, "--arena --place --seed 5 --seconds 90"), 0) << Output(run);
     }
-    const std::string first = ReadText(RecordFile("a"));
+    const std::string first = ReadTextFile(RecordFile("a"));
     ASSERT_FALSE(first.empty()) << Output("a");
-    EXPECT_EQ(first, ReadText(RecordFile("b")));
+    EXPECT_EQ(first, ReadTextFile(RecordFile("b")));
 
     const auto events = Events("a");
     ASSERT_FALSE(events.empty());

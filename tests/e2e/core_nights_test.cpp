@@ -1,9 +1,9 @@
 // Whole nights through the real binary, headless, scripted and recorded, as a tester plays them:
 // `nightkeep --headless --night N --seed S --script FILE --record FILE --answer decline`.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,17 +19,13 @@
 #include "game/data/UserData.h"
 #include "game/data/UserDataJson.h"
 #include "engine/core/Resources.h"
+#include "support/BinaryRun.h"
 #include "support/GameHarness.h"
 
 namespace nk {
 namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The nights' table as the game ships it: night 1 is 2 minutes, pays 5 rubies for a win and 1 for
 // a loss; night 3 pays 2 for a loss; night 15 is 10 minutes.
@@ -48,57 +44,22 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    static std::string Binary() {
-        if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
-        return std::string(NK_BINARY_DIR) + "/nightkeep";
-    }
-
-    fs::path Data(const std::string& run) const { return dir / run / "data"; }
-    fs::path RecordFile(const std::string& run) const { return dir / run / "night.jsonl"; }
+    BinaryRun& R(const std::string& run) { return runs.try_emplace(run, dir / run).first->second; }
+    fs::path Data(const std::string& run) { return R(run).Data(); }
+    fs::path RecordFile(const std::string& run) { return R(run).RecordFile(); }
 
     // A save to start from, for the player's level, attempts, character and cards.
-    void WriteSave(const std::string& run, const UserData& data) {
-        fs::create_directories(Data(run));
-        std::ofstream(Data(run) / "userData.dat", std::ios::binary) << SaveFileFormat::Wrap(UserDataJson::Serialize(data));
-    }
+    void WriteSave(const std::string& run, const UserData& data) { R(run).WriteSave(data); }
 
     // Plays the script headless on the run's own data folder and record; the exit status.
     int Play(const std::string& run, const std::string& options, const std::string& script) {
-        fs::create_directories(Data(run));
-        const fs::path scriptFile = dir / run / "script.txt";
-        std::ofstream(scriptFile) << script;
-        const std::string record =
-            options.find("--record") == std::string::npos ? " --record '" + RecordFile(run).string() + "'" : "";
-        const std::string env = assets.empty() ? "" : " NK_ASSETS='" + assets.string() + "'";
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY" + env + " '" + Binary() + "' --headless --data-dir '" +
-                              Data(run).string() + "'" + record + " --script '" +
-                              scriptFile.string() + "' " + options + " >'" + (dir / run / "out.txt").string() +
-                              "' 2>&1";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::string prefix = assets.empty() ? "" : "NK_ASSETS=" + BinaryRun::Quote(assets.string());
+        return R(run).Run("--headless " + options, script, prefix);
     }
-    std::string Output(const std::string& run) const { return ReadText(dir / run / "out.txt"); }
-
-    std::vector<Json> Events(const std::string& run, const std::string& name = {}) const {
-        std::vector<Json> out;
-        std::ifstream in(RecordFile(run));
-        for (std::string line; std::getline(in, line);) {
-            Json event = Json::parse(line);
-            if (name.empty() || event["event"] == name) out.push_back(event);
-        }
-        return out;
-    }
-    std::optional<Json> First(const std::string& run, const std::string& name) const {
-        auto events = Events(run, name);
-        if (events.empty()) return std::nullopt;
-        return events.front();
-    }
-    Json Stats(const std::string& run) const {
-        std::string error;
-        auto document = SaveFileFormat::Unwrap(ReadText(Data(run) / "userData.dat"), error);
-        if (!document) return Json::object();
-        return Json::parse(*document)["StatsUserData"];
-    }
+    std::string Output(const std::string& run) { return R(run).Output() + R(run).Errors(); }
+    std::vector<Json> Events(const std::string& run, const std::string& name = {}) { return R(run).Events(name); }
+    std::optional<Json> First(const std::string& run, const std::string& name) { return R(run).First(name); }
+    Json Stats(const std::string& run) { return R(run).Save().value("StatsUserData", Json::object()); }
 
     // The first of the seeds whose night 1 the player wins by the timer (lying in bed 4 from the
     // first night's walk), on a fresh save.
@@ -156,6 +117,7 @@ protected:
     }
 
     fs::path dir;
+    std::map<std::string, BinaryRun> runs;
     fs::path assets;  // empty: the shipped ones
 };
 
@@ -378,12 +340,12 @@ TEST_F(Nights, TheSameSeedAndScriptGiveByteIdenticalRecordsAndSaves) {
     const std::string script = "wait 30\njoystick 1 0 2\nwait 20\nsave\n";
     ASSERT_EQ(Play("one", "--night 4 --answer decline --seed 9", script), 0) << Output("one");
     ASSERT_EQ(Play("two", "--night 4 --answer decline --seed 9", script), 0) << Output("two");
-    const std::string record = ReadText(RecordFile("one"));
+    const std::string record = ReadTextFile(RecordFile("one"));
     EXPECT_GT(Events("one").size(), 20u);
-    EXPECT_EQ(record, ReadText(RecordFile("two")));
-    EXPECT_EQ(ReadText(Data("one") / "userData.dat"), ReadText(Data("two") / "userData.dat"));
+    EXPECT_EQ(record, ReadTextFile(RecordFile("two")));
+    EXPECT_EQ(ReadTextFile(Data("one") / "userData.dat"), ReadTextFile(Data("two") / "userData.dat"));
     ASSERT_EQ(Play("three", "--night 4 --answer decline --seed 10", script), 0);
-    EXPECT_NE(record, ReadText(RecordFile("three")));
+    EXPECT_NE(record, ReadTextFile(RecordFile("three")));
 }
 
 TEST_F(Nights, BadNightOptionsAreNamedWithWhatTheyTake) {

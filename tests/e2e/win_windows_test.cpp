@@ -1,7 +1,6 @@
 // The building windows through the real binary on a scripted night, as a tester plays them:
 // `nightkeep --headless --night 1 --seed 4 --script FILE --record FILE --answer decline`.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BinaryRun.h"
 #include "support/GameHarness.h"
 
 namespace nk {
@@ -33,35 +33,12 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    static std::string Binary() {
-        if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
-        return std::string(NK_BINARY_DIR) + "/nightkeep";
-    }
-
-    int Play(const std::string& script) {
-        fs::create_directories(dir / "data");
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + Binary() + "' --headless --data-dir '" +
-                                    (dir / "data").string() + "' --record '" + (dir / "night.jsonl").string() +
-                                    "' --script '" + (dir / "script.txt").string() +
-                                    "' --night 1 --seed 4 --answer decline >'" + (dir / "out.txt").string() +
-                                    "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output() const {
-        std::ifstream in(dir / "out.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<Json> Events(const std::string& name) const {
-        std::vector<Json> out;
-        std::ifstream in(dir / "night.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (Json event = Json::parse(line); event["event"] == name) out.push_back(event);
-        return out;
-    }
+    int Play(const std::string& script) { return run.Run("--headless --night 1 --seed 4 --answer decline", script); }
+    std::string Output() const { return run.Output() + run.Errors(); }
+    std::vector<Json> Events(const std::string& name) const { return run.Events(name); }
 
     fs::path dir;
+    BinaryRun run{dir};
 };
 
 // A press held for a few frames and released on the spot: how a finger taps the house.

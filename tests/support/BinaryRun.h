@@ -1,0 +1,57 @@
+// Runs the real nightkeep binary headless on a data folder of its own, as a tester would, and
+// reads back what it left: exit status, output, the record and the save.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace nk {
+
+struct UserData;
+
+class BinaryRun {
+public:
+    using Json = nlohmann::json;
+
+    // Everything of the run lives under folder: data/, script.txt, record.jsonl, out.txt, err.txt.
+    explicit BinaryRun(std::filesystem::path folder);
+
+    // The binary under test: $NIGHTKEEP_BIN, else the one next to the tests.
+    static std::string Binary();
+    // One shell word, whatever the text holds.
+    static std::string Quote(const std::string& text);
+
+    std::filesystem::path Folder() const { return folder_; }
+    std::filesystem::path Data() const { return folder_ / "data"; }
+    std::filesystem::path RecordFile() const { return folder_ / "record.jsonl"; }
+
+    // A save to start from.
+    void WriteSave(const UserData& data) const;
+
+    // Runs `nightkeep --data-dir DATA [--record RECORD] [--script SCRIPT] options` with no display,
+    // options being shell words the test wrote (a --record among them replaces the default one;
+    // an empty script passes none). prefix goes before the binary (env settings, another user).
+    // Returns the exit status, -1 if the binary did not exit by itself.
+    int Run(const std::string& options, const std::string& script = "", const std::string& prefix = "");
+
+    std::string Output() const;   // stdout
+    std::string Errors() const;   // stderr
+    std::string Log() const;      // data/nightkeep.log
+
+    // The record's events, all or those of one name, in order.
+    std::vector<Json> Events(const std::string& name = {}) const;
+    std::optional<Json> First(const std::string& name) const;
+    // The saved document (empty object when there is none or it does not unwrap).
+    Json Save() const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+std::string ReadTextFile(const std::filesystem::path& file);
+
+}  // namespace nk
