@@ -130,7 +130,8 @@ bool SceneDrawer::DrawGlyph(const std::string& name, SDL_FRect box, float rotati
 }
 
 void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, float ppu, Vector2 center) {
-    Vector2 size = sprite.WorldSize() * ppu;
+    Vector2 size = sprite.WorldSize() * ppu * sprite.PoseScale();
+    center.y += sprite.PoseLift() * size.y;
     if (size.x < 0.5f || size.y < 0.5f) return;
     SDL_FPoint c = ToSdl(center);
     SDL_FRect dst{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,17 +12,12 @@ namespace nk {
 namespace {
 const std::string kNone;
 constexpr float kDefaultDuration = 1.0f;
-constexpr float kTintWeight = 0.35f;
+constexpr float kTwoPi = 6.2831853f;
 
-// A bright colour made from the name, the same on every run.
-Color NameColor(const std::string& name) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    float hue = static_cast<float>(h % 360) / 60.0f;
-    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
-    const Color sectors[6] = {{1, x, 0, 1}, {x, 1, 0, 1}, {0, 1, x, 1},
-                              {0, x, 1, 1}, {x, 0, 1, 1}, {1, 0, x, 1}};
-    return sectors[static_cast<int>(hue) % 6];
+bool Names(const std::string& name, std::initializer_list<const char*> words) {
+    for (const char* word : words)
+        if (name.find(word) != std::string::npos) return true;
+    return false;
 }
 }  // namespace
 
@@ -93,24 +89,30 @@ void SkeletonAnimation::Update() {
         // Keep a loop's clock small so float precision holds over a long night.
         if (t.loop && duration > 0 && t.time >= duration * 1024) t.time = std::fmod(t.time, duration);
     }
+    Show();
+}
+
+SpriteRenderer* SkeletonAnimation::Sprite() {
+    if (!_sprite) _sprite = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    return _sprite.Get();
 }
 
 void SkeletonAnimation::Show() {
-    auto* sprite = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    SpriteRenderer* sprite = Sprite();
     if (!sprite) return;
-    if (!_hasBaseColor) {
-        _baseColor = sprite->GetColor();
-        _hasBaseColor = true;
-    }
     const std::string& name = CurrentName(0);
-    sprite->SetCaption(name);
-    if (name.empty()) {
-        sprite->SetColor(_baseColor);
-        return;
+    const float phase = Progress(0);
+    float lift = 0, scale = 1;
+    if (Names(name, {"run", "walk", "move"})) {
+        lift = 0.08f * std::fabs(std::sin(kTwoPi * phase));
+    } else if (Names(name, {"attack", "kick", "hit", "shoot"})) {
+        scale = 1 + 0.18f * std::sin(0.5f * kTwoPi * phase);
+    } else if (Names(name, {"death", "die", "dead"})) {
+        scale = 1 - 0.4f * phase;
+    } else if (!name.empty()) {
+        scale = 1 + 0.03f * std::sin(kTwoPi * phase);
     }
-    Color tint = NameColor(name);
-    sprite->SetColor({Lerp(_baseColor.r, tint.r, kTintWeight), Lerp(_baseColor.g, tint.g, kTintWeight),
-                      Lerp(_baseColor.b, tint.b, kTintWeight), _baseColor.a});
+    sprite->SetPose(lift, scale);
 }
 
 }  // namespace nk

@@ -5,13 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace nk {
 
+class SpriteRenderer;
+
 // Stands in for a skeletal animation player: animations are played by name on numbered tracks,
-// looping or once, and advance with game time. There are no bones: the window shows the name of
-// track 0's animation under the object's sprite and tints the sprite with a colour made from the
-// name, so a change of animation can be seen.
+// looping or once, and advance with game time. There are no bones: track 0's animation poses the
+// object's sprite as it is drawn (a run hops, an attack swells, an idle breathes), so a change of
+// animation can be seen.
 class SkeletonAnimation : public Component {
 public:
     // Plays the animation from its start on the track, replacing what played there.
@@ -40,11 +43,11 @@ private:
     };
     const Track* GetTrack(int track) const;
     void Show();
+    SpriteRenderer* Sprite();
 
     std::vector<Track> _tracks;
     std::vector<std::pair<std::string, float>> _durations;
-    bool _hasBaseColor = false;
-    Color _baseColor;
+    Ref<SpriteRenderer> _sprite;
 };
 
 }  // namespace nk

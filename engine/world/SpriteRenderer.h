@@ -36,9 +36,17 @@ public:
     // A stand-in drawing: without an image file the window writes the sprite's name on it.
     bool Placeholder() const { return _placeholder; }
     void SetPlaceholder(bool placeholder) { _placeholder = placeholder; }
-    // A short line the window writes under the sprite (e.g. the animation playing); empty for none.
+    // A short line the window writes over the sprite; empty for none.
     const std::string& Caption() const { return _caption; }
     void SetCaption(std::string caption) { _caption = std::move(caption); }
+    // How an animation poses the picture, for drawing only: a lift in sprite heights and a scale.
+    // Gameplay never reads it.
+    float PoseLift() const { return _poseLift; }
+    float PoseScale() const { return _poseScale; }
+    void SetPose(float lift, float scale) {
+        _poseLift = lift;
+        _poseScale = scale;
+    }
 
 private:
     std::string _sprite;
@@ -48,6 +56,7 @@ private:
     bool _flipX = false, _flipY = false;
     bool _placeholder = true;
     std::string _caption;
+    float _poseLift = 0, _poseScale = 1;
 };
 
 }  // namespace nk

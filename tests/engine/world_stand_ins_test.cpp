@@ -12,7 +12,7 @@
 namespace nk {
 namespace {
 
-TEST(SkeletonAnimationStandIn, PlaysByNameLoopingOrOnceOnGameTime) {
+TEST(SkeletonAnimationStandIn, PlaysByNameLoopingOrOnceOnGameTimeAndPosesTheSprite) {
     GameHarness game;
     auto* go = GameObject::Create("Survivalist");
     auto& sprite =
@@ -21,19 +21,20 @@ TEST(SkeletonAnimationStandIn, PlaysByNameLoopingOrOnceOnGameTime) {
     skeleton.SetDuration("run", 0.5f);
     skeleton.SetAnimation(0, "run", true);
     EXPECT_EQ(skeleton.CurrentName(), "run");
-    EXPECT_EQ(sprite.Caption(), "run");
-    Color runTint = sprite.GetColor();
-    EXPECT_NE(runTint, Color::White());
 
     game.Frames(30);  // 0.6 s into a 0.5 s loop
     EXPECT_NEAR(skeleton.Progress(), 0.2f, 1e-3);
     EXPECT_FALSE(skeleton.IsComplete());
+    // a run hops: lifted, never scaled
+    EXPECT_GT(sprite.PoseLift(), 0.05f);
+    EXPECT_FLOAT_EQ(sprite.PoseScale(), 1);
 
-    skeleton.SetAnimation(0, "idle", false);  // 1 s by default
-    EXPECT_EQ(sprite.Caption(), "idle");
-    EXPECT_NE(sprite.GetColor(), runTint);
+    skeleton.SetAnimation(0, "attack", false);  // 1 s by default
     game.Frames(25);
     EXPECT_NEAR(skeleton.Progress(), 0.5f, 1e-3);
+    // an attack swells at its middle, on the ground
+    EXPECT_FLOAT_EQ(sprite.PoseLift(), 0);
+    EXPECT_NEAR(sprite.PoseScale(), 1.18f, 1e-3);
     Time::SetTimeScale(0);
     game.Frames(25);
     EXPECT_NEAR(skeleton.Progress(), 0.5f, 1e-3);
@@ -41,14 +42,19 @@ TEST(SkeletonAnimationStandIn, PlaysByNameLoopingOrOnceOnGameTime) {
     game.Frames(40);
     EXPECT_FLOAT_EQ(skeleton.Progress(), 1);
     EXPECT_TRUE(skeleton.IsComplete());
-    EXPECT_EQ(skeleton.CurrentName(), "idle");
+    EXPECT_EQ(skeleton.CurrentName(), "attack");
+    EXPECT_NEAR(sprite.PoseScale(), 1, 1e-3);
 
-    // Another track does not change what the sprite shows; clearing track 0 restores the sprite.
+    // Another track does not change the pose; clearing track 0 stands the sprite straight.
+    skeleton.SetAnimation(0, "run", true);
+    game.Frames(6);
+    const float lift = sprite.PoseLift();
     skeleton.SetAnimation(1, "blink", true);
-    EXPECT_EQ(sprite.Caption(), "idle");
+    EXPECT_FLOAT_EQ(sprite.PoseLift(), lift);
     skeleton.ClearTrack(0);
     EXPECT_EQ(skeleton.CurrentName(), "");
-    EXPECT_EQ(sprite.Caption(), "");
+    EXPECT_FLOAT_EQ(sprite.PoseLift(), 0);
+    EXPECT_FLOAT_EQ(sprite.PoseScale(), 1);
     EXPECT_EQ(sprite.GetColor(), Color::White());
 }
 

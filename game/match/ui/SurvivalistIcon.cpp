@@ -31,13 +31,14 @@ const TemplateRegistration SurvivalistIcon::_template{TemplatePath, [](GameObjec
     mine.SetRaycastTarget(false);
     mine.gameObject().SetActive(false);
     icon.MineSurvivalist = &mine.gameObject();
-    auto& face = UIBuilder::Icon(root, "Icon", "survivalist", {0, 0}, {86, 86});
-    face.SetRaycastTarget(false);
-    icon.Icon = &face;
+    // the red pulse lies under the face, so the attacked survivalist stays recognisable
     auto& red = UIBuilder::Icon(root, "FadedRed", "ui_panel", {0, 0}, kSize);
     red.SetColor(Color::Rgb(222, 30, 50, 0));
     red.SetRaycastTarget(false);
     icon.FadedRed = &red;
+    auto& face = UIBuilder::Icon(root, "Icon", "survivalist", {0, 0}, {86, 86});
+    face.SetRaycastTarget(false);
+    icon.Icon = &face;
     auto& killed = UIBuilder::Icon(root, "KilledIcon", "icon_killed", {0, 0}, {76, 76});
     killed.SetRaycastTarget(false);
     killed.gameObject().SetActive(false);
