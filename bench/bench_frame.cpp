@@ -1,30 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/Core.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "game/match/HouseBuilder.h"
-#include "game/match/LevelLayout.h"
-
-// Counts every allocation of the benchmark binary, so a frame can be checked for none.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// GCC sees malloc behind a replaced operator new and warns about the matching free.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
+#include "tests/support/SteadyLevel.h"
 
 namespace nk {
 namespace {
@@ -58,37 +36,20 @@ void BM_FrameWithDisabledComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithDisabledComponents)->Arg(10000);
 
-class Walker final : public Component {
-public:
-    void FixedUpdate() override {
-        _phase += 0.05f;
-        transform().SetPosition(Vector2{_x + std::sin(_phase), _y + std::cos(_phase)});
-    }
-    float _x = 0, _y = 0, _phase = 0;
-};
-
-// A steady frame of the largest house with walkers moving through trigger colliders: allocations
-// per frame (the goal is none) and time.
+// The steady level frame of the allocation test: allocations per frame (the goal is none) and time.
 void BM_SteadyLevelFrame(benchmark::State& state) {
     Log::SetEchoToStderr(false);
     Engine engine;
-    HouseBuilder::Build(LevelLayout::ForLevel(8));
-    for (int i = 0; i < 15; ++i) {
-        auto* go = GameObject::Create("Walker");
-        auto& w = go->AddComponent<Walker>();
-        w._x = static_cast<float>(i % 5) * 3.0f;
-        w._y = static_cast<float>(i / 5) * 3.0f;
-        go->AddComponent<CircleCollider2D>(0.4f);
-    }
-    engine.RunFrames(50);
-    long long before = g_allocations.load();
+    steady::BuildSteadyLevel();
+    engine.RunFrames(2000);
+    const long long before = AllocationsSoFar();
     long long frames = 0;
     for (auto _ : state) {
         engine.Tick(Engine::kFixedStepMicros);
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(AllocationsSoFar() - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_SteadyLevelFrame);
 
