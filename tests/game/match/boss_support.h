@@ -1,66 +1,18 @@
 #pragma once
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/di/Container.h"
 #include "game/frame/IInputService.h"
-#include "game/match/IGameCoreService.h"
-#include "game/match/LevelScenes.h"
 #include "game/match/boosters/BossSkillBoosterBase.h"
 #include "game/match/boosters/IBoostersService.h"
-#include "support/GameHarness.h"
+#include "game/match/world_support.h"
 
 namespace nk {
 
-class Bed;
 class Boss;
 class BoostersServicePlaceholder;
-class Door;
-class NightRecord;
-class Room;
-class SpawnerBoss;
 class Survivalist;
-
-// The match core as far as bosses ask it, by the match core's rules: a uniformly drawn closed
-// door, the bed of a room number, the nearest spawner (the first on a tie), the first current
-// survivalist not on a bed. The played side is settable.
-class BossTestCore final : public IGameCoreService {
-public:
-    std::vector<Ref<Room>> Rooms;
-    std::vector<Ref<SpawnerBoss>> Spawners;
-    std::vector<Ref<Survivalist>> Survivalists;
-    TypeCharacter Side = TypeCharacter::Survivalist;
-    int NavMeshUpdates = 0;
-
-    void StartSurvivalistGameCore(SurvivalistType) override {}
-    void UpdateNavMesh() override;
-    void SetPlayerOnFirstBed() override {}
-    Survivalist* GetMineSurvivalist() override { return nullptr; }
-    std::vector<Bed*> GetNotBusyBeds() override;
-    Door* GetRandomClosedDoor() override;
-    SpawnerBoss* GetRandomSpawner() override { return nullptr; }
-    Bed* GetBedByNumber(int numberRoom) override;
-    void EndLose() override {}
-    void InstAgentBosses() override {}
-    void RemoveRoom(Room& room) override;
-    void UnregisterSurvivalist(Survivalist& survivalist) override;
-    bool IsExistsWanderingSurvivalist() override { return GetWanderingSurvivalist() != nullptr; }
-    Survivalist* GetWanderingSurvivalist() override;
-    void StartBossGameCore(TypeBoss) override {}
-    TypeCharacter CurrentTypeGameCore() const override { return Side; }
-    void StopGameCore() override {}
-    void StartLevelSurvivalist() override {}
-    void CollectFlyingGift(const FlyingGiftData&) override {}
-    void WinLevelSurvivalist() override {}
-    void StartGame() override {}
-    GameLevelData GetCurrentGameLevelData() override { return {}; }
-    SpawnerBoss* GetClosestSpawner(Vector2 selfGlobalPos) override;
-    void ShowFxMiningCoins(Vector3) override {}
-};
 
 // A joystick direction set by the test.
 class TestInput final : public IInputService {
@@ -102,39 +54,18 @@ private:
     std::shared_ptr<BoostersServicePlaceholder> _placeholder;
 };
 
-// A level scene with the real data, factories, statistics and translation, the core, input and
-// boosters above; the rooms and spawners are run as the core runs them, the night is not started.
-// The night record is kept in memory. The selected night is `night` (night 7: bosses have three
-// lives).
-class BossWorld {
+// A level scene with the real services, the input and boosters above and the test core, which
+// draws doors from the rooms' and knows the spawners and the survivalists made here; the rooms
+// and spawners are run as the core runs them, the night is not started. The night record is kept
+// in memory. The selected night is `night` (night 7: bosses have three lives).
+class BossWorld : public MatchTestWorld {
 public:
     static constexpr int DefaultNight = 7;
     explicit BossWorld(int level = 3, uint64_t seed = 1, int night = DefaultNight);
-    ~BossWorld();
-    BossWorld(const BossWorld&) = delete;
-    BossWorld& operator=(const BossWorld&) = delete;
 
-    Engine& GetEngine() { return _harness.GetEngine(); }
-    GameHarness& Harness() { return _harness; }
-    BossTestCore& Core() { return *_core; }
     TestInput& Input() { return *_input; }
     TestBoosters& Boosters() { return *_boosters; }
-    LevelScene& Scene() { return _scene; }
-    NightRecord& Record();
-    template <typename T>
-    std::shared_ptr<T> Resolve() {
-        return _container->Resolve<T>();
-    }
 
-    void Advance(double seconds) { _harness.Advance(seconds); }
-    void Frames(int count) { _harness.Frames(count); }
-    double Now();
-    // Frames until the condition holds or the time runs out; true when it held.
-    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds);
-
-    Room& RoomNumber(int number);
-    Bed& BedOf(int number);
-    Door& DoorOf(int number);
     Vector2 BossSpawn() const;
     // Points in front of the room's door, where bosses kick from.
     Vector2 DoorApproach(int room) const;
@@ -149,13 +80,8 @@ public:
     Survivalist& SleeperIn(int room);
 
 private:
-    GameHarness _harness;
-    std::shared_ptr<BossTestCore> _core;
     std::shared_ptr<TestInput> _input;
     std::shared_ptr<TestBoosters> _boosters;
-    std::unique_ptr<Container> _container;
-    LevelScene _scene;
-    int _level;
 };
 
 }  // namespace nk
