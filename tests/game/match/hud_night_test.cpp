@@ -20,6 +20,7 @@
 #include "game/match/ui/TimerFirstInstBoss.h"
 #include "game/ui/IUIFactoryService.h"
 #include "hud_support.h"
+#include "match_test_core.h"
 
 namespace nk {
 namespace {
@@ -116,42 +117,13 @@ TEST_F(HudNight, EachBossShowsItsLivesAndAScarOnceNoneIsLeft) {
     EXPECT_TRUE(icons[0]->IsScarShown());
 }
 
-// A night record with two bosses of one type, for the portraits alone.
-class TwoOfAKindCore final : public IGameCoreService {
-public:
-    GameLevelData level;
-    void StartSurvivalistGameCore(SurvivalistType) override {}
-    void UpdateNavMesh() override {}
-    void SetPlayerOnFirstBed() override {}
-    Survivalist* GetMineSurvivalist() override { return nullptr; }
-    std::vector<Bed*> GetNotBusyBeds() override { return {}; }
-    Door* GetRandomClosedDoor() override { return nullptr; }
-    SpawnerBoss* GetRandomSpawner() override { return nullptr; }
-    Bed* GetBedByNumber(int) override { return nullptr; }
-    void EndLose() override {}
-    void InstAgentBosses() override {}
-    void RemoveRoom(Room&) override {}
-    void UnregisterSurvivalist(Survivalist&) override {}
-    bool IsExistsWanderingSurvivalist() override { return false; }
-    Survivalist* GetWanderingSurvivalist() override { return nullptr; }
-    void StartBossGameCore(TypeBoss) override {}
-    TypeCharacter CurrentTypeGameCore() const override { return TypeCharacter::Survivalist; }
-    void StopGameCore() override {}
-    void StartLevelSurvivalist() override {}
-    void CollectFlyingGift(const FlyingGiftData&) override {}
-    void WinLevelSurvivalist() override {}
-    void StartGame() override {}
-    GameLevelData GetCurrentGameLevelData() override { return level; }
-    SpawnerBoss* GetClosestSpawner(Vector2) override { return nullptr; }
-    void ShowFxMiningCoins(Vector3) override {}
-};
-
 TEST_F(HudNight, TwoBossesOfOneTypeCountApartAndAnUnknownTypeIsIgnored) {
     StartNight(7);
     AdvanceTo(10.05);
-    auto core = std::make_shared<TwoOfAKindCore>();
-    core->level.CountReincarnations = 1;
-    core->level.TypeBosses = {TypeBoss::Mara, TypeBoss::Noki, TypeBoss::Mara};
+    // a night record with two bosses of one type, for the portraits alone
+    auto core = std::make_shared<MatchTestCore>();
+    core->LevelData.CountReincarnations = 1;
+    core->LevelData.TypeBosses = {TypeBoss::Mara, TypeBoss::Noki, TypeBoss::Mara};
     BossIconGroup* group = app.Resolve<IUIFactoryService>()->CreateBossIconGroup();
     group->Construct(app.Resolve<IStaticDataService>(), core, app.Resolve<IStatsService>());
     AgentBossesFactory& factory = *Core().GetBossFactory();
