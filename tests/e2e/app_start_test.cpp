@@ -2,7 +2,6 @@
 // the first screenshot. Each test runs the real binary.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #pragma GCC diagnostic push
@@ -14,9 +13,6 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -24,16 +20,12 @@
 #include <sstream>
 #include <string>
 
+#include "support/BinaryRun.h"
 #include "support/GameHarness.h"
 
 namespace nk {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -50,7 +42,7 @@ int CountOf(const std::string& text, const std::string& part) {
 
 class AppStart : public ::testing::Test {
 protected:
-    AppStart() : dir(MakeTempFolder("nk-start")), data(dir / "data") {}
+    AppStart() : dir(MakeTempFolder("nk-start")), run(dir), data(run.Data()) { run.WithoutRecord(); }
     ~AppStart() override {
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, ec);
@@ -58,28 +50,18 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    static std::string Binary() {
-        if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
-        return std::string(NK_BINARY_DIR) + "/nightkeep";
-    }
-
     // Runs nightkeep on the data folder (prefix: words put before it, such as another user);
     // returns the exit status and keeps stdout and stderr.
     int Launch(const std::string& arguments, const std::string& prefix = "") {
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + prefix + " '" + Binary() +
-                              "' --data-dir '" + data.string() + "' " + arguments + " 2>'" +
-                              (dir / "stderr.txt").string() + "'";
-        output.clear();
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        std::array<char, 512> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        int status = pclose(pipe);
-        errors = ReadText(dir / "stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = run.Run(arguments, "", prefix);
+        output = run.Output();
+        errors = run.Errors();
+        return status;
     }
 
-    fs::path dir, data;
+    fs::path dir;
+    BinaryRun run;
+    fs::path data;
     std::string output, errors;
 };
 
@@ -124,16 +106,16 @@ TEST_F(AppStart, TheNetworkTimeRunsAtBothEndsOfItsRange) {
 
 TEST_F(AppStart, TheFirstLogLineSaysWhatThisRunIs) {
     ASSERT_EQ(Launch("--headless --offline --seed 7 --seconds 1"), 0) << errors;
-    auto log = Lines(ReadText(data / "nightkeep.log"));
+    auto log = Lines(ReadTextFile(data / "nightkeep.log"));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "[info] nightkeep 0.1.0 started: data folder " + data.string() +
                                ", seed 7, language not chosen yet, save new");
-    EXPECT_EQ(ReadText(data / "nightkeep.log").find("loadedScene"), std::string::npos);
+    EXPECT_EQ(ReadTextFile(data / "nightkeep.log").find("loadedScene"), std::string::npos);
 
     // A seed drawn from the clock is named, so that the run can be repeated; the language is the
     // one the first start chose.
     ASSERT_EQ(Launch("--headless --offline --seconds 1"), 0) << errors;
-    log = Lines(ReadText(data / "nightkeep.log"));
+    log = Lines(ReadTextFile(data / "nightkeep.log"));
     auto start =
         std::find_if(log.begin() + 1, log.end(), [](const auto& l) { return l.find("started:") != l.npos; });
     ASSERT_NE(start, log.end());
@@ -155,7 +137,7 @@ TEST_F(AppStart, ADataFolderThatIsAFileFailsAHeadlessRunNamingItOnce) {
         EXPECT_EQ(errors.find("unreadable"), std::string::npos) << errors;
         EXPECT_NE(errors.find("save new"), std::string::npos) << errors;
     }
-    EXPECT_EQ(ReadText(data), "not a folder");
+    EXPECT_EQ(ReadTextFile(data), "not a folder");
 }
 
 TEST_F(AppStart, AReadOnlyDataFolderFailsAHeadlessRunNamingItOnce) {

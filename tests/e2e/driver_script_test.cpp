@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/ui/Text.h"
+#include "support/BinaryRun.h"
 #include "support/GameHarness.h"
 #include "support/UITestScene.h"
 
@@ -148,39 +146,22 @@ TEST_F(DriverScript, DragMovesFromOneObjectToAnother) {
 // The real program, run as a player would.
 class DriverApp : public ::testing::Test {
 protected:
-    DriverApp() : dir(MakeTempFolder("nk-app")) {}
+    DriverApp() : dir(MakeTempFolder("nk-app")), run(dir) { run.WithoutRecord(); }
     ~DriverApp() override {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
 
-    static std::string Binary() {
-        if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
-        return std::string(NK_BINARY_DIR) + "/nightkeep";
-    }
-
     // Runs nightkeep with the arguments; returns the exit status and keeps stdout.
     int Launch(const std::string& arguments, const std::string& script = "") {
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + Binary() + "' --data-dir '" + dir.string() + "' ";
-        if (!script.empty()) {
-            std::ofstream(dir / "script.txt") << script;
-            command += "--script '" + (dir / "script.txt").string() + "' ";
-        }
-        command += arguments + " 2>'" + (dir / "stderr.txt").string() + "'";
-        output.clear();
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        std::array<char, 512> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = run.Run(arguments, script);
+        output = run.Output();
+        return status;
     }
-    std::string Errors() {
-        std::ifstream in(dir / "stderr.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Errors() const { return run.Errors(); }
 
     std::filesystem::path dir;
+    BinaryRun run;
     std::string output;
 };
 
@@ -214,8 +195,8 @@ TEST_F(DriverApp, ScreenshotWithoutADisplayWritesAPng) {
 
 TEST_F(DriverApp, FirstStartLeavesTheDefaultSaveAndTheDriverPrintsIt) {
     EXPECT_EQ(Launch("--headless --offline --seconds 1"), 0) << Errors();
-    ASSERT_TRUE(std::filesystem::exists(dir / "userData.dat"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "nightkeep.log"));
+    ASSERT_TRUE(std::filesystem::exists(run.Data() / "userData.dat"));
+    EXPECT_TRUE(std::filesystem::exists(run.Data() / "nightkeep.log"));
     EXPECT_EQ(Launch("--headless --offline", "save\n"), 0) << Errors();
     EXPECT_EQ(output.rfind("{\"ShownPrivacy\":false,", 0), 0u) << output;
     EXPECT_NE(output.find("\"UserName\":\"default\""), std::string::npos) << output;

@@ -1,7 +1,6 @@
 // A headless start maps only what it uses: the render front end (SDL and its codecs, fonts and
 // pictures) and libcurl are opened the first time something needs them, never at start.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -12,60 +11,46 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/BinaryRun.h"
 #include "support/GameHarness.h"
 
 namespace nk {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class HeadlessLibraries : public ::testing::Test {
 protected:
-    HeadlessLibraries() : dir(MakeTempFolder("nk-libs")), data(dir / "data"), work(dir / "work") {
+    HeadlessLibraries() : dir(MakeTempFolder("nk-libs")), work(dir / "work"), run(dir / "run") {
         fs::create_directories(work);
+        run.WorkIn(work);
+        run.WithoutRecord();
     }
     ~HeadlessLibraries() override {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
 
-    static std::string Binary() {
-        if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
-        return std::string(NK_BINARY_DIR) + "/nightkeep";
-    }
+    static std::string Binary() { return BinaryRun::Binary(); }
 
     // Runs nightkeep from the work folder with the loader naming every file it maps (on stderr,
     // with the game's own errors); returns the exit status.
     int Launch(const std::string& arguments) {
-        const std::string command = "cd '" + work.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files '" +
-                                    Binary() + "' --data-dir '" + data.string() + "' " + arguments + " 2>'" +
-                                    (dir / "stderr.txt").string() + "'";
-        output.clear();
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        std::array<char, 512> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        loader = ReadText(dir / "stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = run.Run(arguments, "", "LD_DEBUG=files");
+        output = run.Output();
+        loader = run.Errors();
+        return status;
     }
 
     bool Mapped(const std::string& library) const {
         return loader.find("file=" + library) != std::string::npos;
     }
 
-    fs::path dir, data, work;
+    fs::path dir, work;
+    BinaryRun run;
     std::string output, loader;
 };
 

@@ -19,7 +19,7 @@ std::string ReadTextFile(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-BinaryRun::BinaryRun(fs::path folder) : folder_(std::move(folder)) { fs::create_directories(Data()); }
+BinaryRun::BinaryRun(fs::path folder) : folder_(std::move(folder)) { fs::create_directories(folder_); }
 
 std::string BinaryRun::Binary() {
     if (const char* bin = std::getenv("NIGHTKEEP_BIN"); bin && *bin) return bin;
@@ -41,11 +41,13 @@ void BinaryRun::WriteSave(const UserData& data) const {
 }
 
 int BinaryRun::Run(const std::string& options, const std::string& script, const std::string& prefix) {
-    fs::create_directories(Data());
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY";
-    if (const char* assets = std::getenv("NK_ASSETS"); assets && *assets) command += " NK_ASSETS=" + Quote(assets);
-    command += " " + prefix + " " + Quote(Binary()) + " --data-dir " + Quote(Data().string());
-    if (options.find("--record") == std::string::npos) command += " --record " + Quote(RecordFile().string());
+    fs::create_directories(folder_);
+    // The rest of the environment (NK_ASSETS among it) goes through as it is.
+    std::string command = workFolder_.empty() ? "" : "cd " + Quote(workFolder_.string()) + " && ";
+    command += "env -u DISPLAY -u WAYLAND_DISPLAY " + prefix + " " + Quote(Binary()) + " --data-dir " +
+               Quote(Data().string());
+    if (record_ && options.find("--record") == std::string::npos)
+        command += " --record " + Quote(RecordFile().string());
     if (!script.empty()) {
         std::ofstream(folder_ / "script.txt") << script;
         command += " --script " + Quote((folder_ / "script.txt").string());

@@ -32,9 +32,17 @@ public:
     // A save to start from.
     void WriteSave(const UserData& data) const;
 
+    // Later runs start in that folder (the binary must not care where it is started from).
+    void WorkIn(std::filesystem::path folder) { workFolder_ = std::move(folder); }
+    // Later runs pass no --record (a run whose data folder must stay as the test left it, or
+    // whose user cannot write the run folder).
+    void WithoutRecord() { record_ = false; }
+
     // Runs `nightkeep --data-dir DATA [--record RECORD] [--script SCRIPT] options` with no display,
     // options being shell words the test wrote (a --record among them replaces the default one;
-    // an empty script passes none). prefix goes before the binary (env settings, another user).
+    // an empty script passes none). prefix goes right after `env -u DISPLAY -u WAYLAND_DISPLAY`,
+    // before the binary: more `-u NAME`, NAME=VALUE settings, another user's launcher.
+    // The data folder is not made here: the binary makes it (or fails on what the test put there).
     // Returns the exit status, -1 if the binary did not exit by itself.
     int Run(const std::string& options, const std::string& script = "", const std::string& prefix = "");
 
@@ -50,6 +58,8 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::filesystem::path workFolder_;
+    bool record_ = true;
 };
 
 std::string ReadTextFile(const std::filesystem::path& file);

@@ -82,7 +82,13 @@ MaraDisplay& MaraDisplay::On(Boss& boss) {
     if (MaraDisplay* display = boss.gameObject().GetComponentInChildren<MaraDisplay>(true)) return *display;
     auto& display = boss.gameObject().AddComponent<MaraDisplay>();
     GameObject& shield = boss.gameObject().AddChild("WaterShield");
-    shield.AddComponent<SpriteRenderer>(ShieldSprite, Vector2{1.1f, 1.1f}, Color::Rgb(90, 170, 255));
+    // a see-through water bubble around her, under her picture, drawn as a shape (no caption)
+    auto& bubble = shield.AddComponent<SpriteRenderer>(ShieldSprite, Vector2{1.7f, 1.7f}, Color::Rgb(90, 170, 255, 130));
+    bubble.SetPlaceholder(false);
+    // and the skill's wave at her side, over her picture, so the bubble reads as the shield
+    GameObject& wave = shield.AddChild("Wave");
+    wave.transform().SetLocalPosition({0.55f, -0.5f, 0});
+    wave.AddComponent<SpriteRenderer>(ButtonIcon, Vector2{0.55f, 0.55f}).SetSortingOrder(100);
     shield.SetActive(false);
     display._waterShield = Ref<GameObject>(&shield);
     return display;

@@ -93,6 +93,7 @@ private:
 class MaraDisplay final : public Component {
 public:
     static constexpr const char* ShieldSprite = "waterShield";
+    static constexpr const char* ButtonIcon = "waterShieldIcon";
 
     Ref<GameObject> _waterShield;
 

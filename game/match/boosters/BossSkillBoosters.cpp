@@ -1,11 +1,15 @@
 #include "game/match/boosters/BossSkillBoosters.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/match/BoosterValuesBoss.h"
+#include "game/data/EnumNames.h"
 #include "game/match/Boss.h"
 #include "game/match/IGameFactoryService.h"
+#include "game/match/NightRecord.h"
 #include "game/match/boosters/BoostersBossWorld.h"
 #include "game/match/boosters/SurvivalistBoosters.h"
 #include "game/match/ui/ButtonActivateBooster.h"
@@ -24,6 +28,19 @@ int Seconds(float seconds) {
     return SaturatingToInt(seconds);
 }
 
+// The factors a skill moves, to three places (0.8, not 0.800000011920929).
+void RecordSkill(const char* event, const Boss* boss) {
+    if (!NightRecord::Enabled()) return;
+    if (!boss) {
+        NightRecord::Event(event);
+        return;
+    }
+    const auto factor = [](float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; };
+    NightRecord::Event(event, {{"boss", EnumNames::Name(boss->GetTypeBoss())},
+                               {"taken_damage", factor(boss->BoosterValuesBoss.TakenDamageMultiply)},
+                               {"attack_speed", factor(boss->BoosterValuesBoss.SpeedDamageMultiply)}});
+}
+
 }  // namespace
 
 // ---- common
@@ -33,12 +50,14 @@ void BossSkillBooster::Activate(Boss& boss) {
     _active = true;
     _boss = Ref<Boss>(&boss);
     OnActivate(boss);
+    RecordSkill("skill_activated", &boss);
 }
 
 void BossSkillBooster::Deactivate() {
     if (!_active) return;
     _active = false;
     OnDeactivate();
+    RecordSkill("skill_deactivated", _boss.Get());
     _boss.Reset();
 }
 
@@ -81,6 +100,7 @@ void ButtonSkillBooster::Press() {
     Boss* boss = _boss.Get();
     if (!IsActive() || !boss || boss->IsDead()) return;
     OnPress(*boss);
+    RecordSkill("skill_pressed", boss);
 }
 
 void ButtonSkillBooster::OnPress(Boss& boss) {
@@ -92,7 +112,10 @@ void ButtonSkillBooster::OnPress(Boss& boss) {
     Ref<Boss> ref(&boss);
     _restore = Schedule(boss, _dataActiveState.DurationActive, [this, ref] {
         _restore.reset();
-        if (Boss* b = ref.Get()) EndEffect(*b);
+        if (Boss* b = ref.Get()) {
+            EndEffect(*b);
+            RecordSkill("skill_effect_ended", b);
+        }
     });
 }
 

@@ -16,6 +16,7 @@
 #include "game/data/IStatsService.h"
 #include "game/data/TranslateObjectData.h"
 #include "game/data/TypeCurrency.h"
+#include "game/match/NightRecord.h"
 #include "game/match/Survivalist.h"
 #include "game/match/ui/Timer.h"
 #include "game/online/IAdapterAnalyticsService.h"
@@ -26,6 +27,18 @@ namespace nk {
 
 namespace {
 constexpr Vector2 kSize{170, 170};
+
+const char* PaidName(BoosterSurvPaidType type) {
+    return type == BoosterSurvPaidType::Vampirism ? "vampirism" : "demon_patron";
+}
+}  // namespace
+
+void ButtonActivateBoosterSurvPayd::Record(const char* event, const char* how) const {
+    if (!NightRecord::Enabled()) return;
+    NightRecord::Event(event, {{"booster", PaidName(_type)},
+                               {"by", how},
+                               {"rubies", _statsService ? _statsService->CountRubies() : 0},
+                               {"price", _boosterSurvPaidData.PriceRubies}});
 }
 
 // Right edge, stacked above the door's repair button.
@@ -114,6 +127,7 @@ void ButtonActivateBoosterSurvPayd::OnClickButton() {
     if (!_isReady) return;
     const int price = _boosterSurvPaidData.PriceRubies;
     if (_countActivate > 0 && _statsService && _statsService->CountRubies() < price) {
+        Record("paid_booster_refused", "button");
         if (_uiFactoryService)
             _uiFactoryService->ShowNotEnoughCurrencyWindow(TypeCurrency::Rubies, _statsService->CountRubies(), price);
         return;
@@ -144,6 +158,7 @@ void ButtonActivateBoosterSurvPayd::ActivateBooster() {
     if (_countActivate > 0) {
         if (!_statsService) return;
         if (_statsService->CountRubies() < price) {
+            Record("paid_booster_refused", "confirmation");
             if (_uiFactoryService)
                 _uiFactoryService->ShowNotEnoughCurrencyWindow(TypeCurrency::Rubies, _statsService->CountRubies(),
                                                                price);
@@ -151,6 +166,7 @@ void ButtonActivateBoosterSurvPayd::ActivateBooster() {
         }
         _statsService->IncCountRubies(-price);
     }
+    Record("paid_booster_started", _countActivate > 0 ? "rubies" : "ads");
     StartActionBooster(_boosterSurvPaidData.Duration, _boosterSurvPaidData.Cooldown);
 }
 
@@ -188,6 +204,7 @@ void ButtonActivateBoosterSurvPayd::StartActionBooster(float duration, float coo
         UpdatePricePanel();
         if (GameObject* prices = _pricePanels.Get()) prices->SetActive(true);
         _isReady = true;
+        Record("paid_booster_ready", _countActivate > 0 ? "rubies" : "ads");
     });
     Engine& engine = Engine::Current();
     const int seconds = static_cast<int>(cooldown);

@@ -71,6 +71,8 @@ private:
     static void BuildTemplate(GameObject& root, BoosterSurvPaidType type, float bottom, const std::string& icon,
                               int idName, int idDescription);
     void UpdatePricePanel();
+    // One line of the night record: what the button did, with the balance and the price.
+    void Record(const char* event, const char* how) const;
     void ShowWindowBooster();
     void StartActionBooster(float duration, float cooldown);
     void BoosterAct();

@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ITranslateService.h"
 #include "game/match/Boss.h"
+#include "game/match/NightRecord.h"
 #include "game/match/NightAnswers.h"
+#include "game/match/boosters/BoostersLevelBoss.h"
 #include "game/match/boosters/IBoostersService.h"
 #include "game/match/ui/ButtonSwitchBoosterLevelBoss.h"
 #include "game/ui/UIBuilder.h"
@@ -55,6 +57,17 @@ void SwitchPanelBoosterLevelBoss::Run(
         auto* button = object->GetComponent<ButtonSwitchBoosterLevelBoss>();
         button->Run(*this, booster, mineBoss, _translateService, type, _boostersService);
         _buttons.emplace_back(button);
+    }
+    if (NightRecord::Enabled()) {
+        static constexpr const char* kKinds[] = {"defense", "attack", "speed"};
+        NightRecord::Fields offered = NightRecord::Fields::array();
+        int level = 0;
+        for (const auto& [type, booster] : boosters) {
+            const int kind = static_cast<int>(type);
+            offered.push_back(kind >= 0 && kind < 3 ? kKinds[kind] : "?");
+            if (booster) level = booster->NumberLevel;
+        }
+        NightRecord::Event("level_boosters_offered", {{"level", level}, {"boosters", std::move(offered)}});
     }
     NightAnswers::Ask(*this, [this](NightAnswer) {
         const auto buttons = Buttons();
