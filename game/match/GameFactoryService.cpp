@@ -16,6 +16,7 @@
 #include "game/match/SurvivalistCompanions.h"
 #include "game/match/buildings/BuildingBase.h"
 #include "game/match/buildings/StoneMining.h"
+#include "game/memons/MemonInLevel.h"
 
 namespace nk {
 namespace {
@@ -207,8 +208,7 @@ void GameFactoryService::DestroyCurrentPlusIconTutorial() {
 
 GameObject* GameFactoryService::CreateMemonInLevel(const std::string& sprite, FloorTileRoom& randomTile) {
     GameObject* memon = Instantiate(MemonInLevelPath, randomTile.transform().Position(), nullptr);
-    // The walking memon's own start comes with its template (it reads the sprite and the tile).
-    (void)sprite;
+    if (auto* inLevel = memon->GetComponent<MemonInLevel>()) inLevel->Run(sprite, randomTile);
     memon->transform().SetParent(&randomTile.transform(), true);
     return memon;
 }

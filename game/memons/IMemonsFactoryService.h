@@ -13,6 +13,8 @@
 
 namespace nk {
 
+class Room;
+
 // The memon collection: owned memons, waiting bottles, merges, openings, rewards and the arena team.
 // It keeps nothing of its own: every call reads the save record and every change is saved at once.
 //
@@ -95,6 +97,8 @@ public:
     virtual void ShowSelectCombatTeamWindow() = 0;
     // Nights completed before an arena place opens.
     virtual int GetTargetCountNightByNumberPlaceCombat(int numberPlaceCombat) const = 0;
+    // The owned memons of the highest tiers, shown wandering in a room of the night.
+    virtual void CreateMemomsInLevel(Room& room) = 0;
 
     // Raised after the change, with a copy of the stored record.
     Event<const BottleData&> CreatedBottle;

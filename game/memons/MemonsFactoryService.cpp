@@ -14,6 +14,7 @@
 #include "game/data/MemonUserData.h"
 #include "game/frame/ExtensionsTime.h"
 #include "game/memons/DataTierBottles.h"
+#include "game/memons/MemonInLevel.h"
 #include "game/memons/SelectTeamCombatWindow.h"
 #include "game/online/IAdapterAnalyticsService.h"
 #include "game/ui/IUIFactoryService.h"
@@ -502,6 +503,10 @@ void MemonsFactoryService::ShowSelectCombatTeamWindow() {
     }
     _uiFactoryService->ShowMessageWindow(_translateService->GetTranslate(NeedMoreMemonsForCombatIdTranslate));
     _analyticsService->SendNotEnoughCombatMemon();
+}
+
+void MemonsFactoryService::CreateMemomsInLevel(Room& room) {
+    MemonInLevel::CreateInRoom(GetHasMemoms(), *this, *_gameFactoryService, room);
 }
 
 int MemonsFactoryService::GetTargetCountNightByNumberPlaceCombat(int numberPlaceCombat) const {

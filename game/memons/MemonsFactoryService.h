@@ -95,6 +95,7 @@ public:
     bool CheckCountMemonForCombat() override;
     void ShowSelectCombatTeamWindow() override;
     int GetTargetCountNightByNumberPlaceCombat(int numberPlaceCombat) const override;
+    void CreateMemomsInLevel(Room& room) override;
 
 private:
     MemonUserData& Data() const;

@@ -299,8 +299,8 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             UIFactoryService::BoosterPaidVampirismButtonPath, UIFactoryService::BoosterPaidDemonPatronButtonPath,
             // the level-booster choice leaves only with a choice
             UIFactoryService::PanelSwitchBoosterLevelBossPath,
-            // the arena's result leaves only for the menu
-            "EndCombatWindow"};
+            // the arena's result leaves only for the menu, the matching window with the scene
+            "EndCombatWindow", "MatchingCombatWindow"};
         if (withoutClose.count(c.path)) {
             Destroy(opened);
             game.Advance(0.05);
