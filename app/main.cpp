@@ -23,6 +23,7 @@
 #include "game/frame/SceneLoaderService.h"
 #include "game/match/ExperimentalScene.h"
 #include "game/match/NightLaunch.h"
+#include "game/memons/FactoryLaunch.h"
 #include "game/memons/arena/ArenaLaunch.h"
 #ifdef NK_HAVE_RENDER
 #include "app/RenderModule.h"
@@ -49,6 +50,7 @@ struct Args {
     std::optional<int> level;
     nk::NightLaunch night;
     nk::ArenaLaunch arena;
+    nk::FactoryLaunch factory;
 };
 
 bool RenderShot(nk::Engine& engine, const std::string& file) {
@@ -147,6 +149,11 @@ int Run(const Args& args) {
     }
     if (std::string error; args.arena.Any() &&
                            !args.arena.Install(engine, args.night.night || args.night.bossNight, error)) {
+        std::cerr << "nightkeep: " << error << "\n";
+        return kUsageError;
+    }
+    if (std::string error; !args.factory.Install(
+                               engine, args.night.night || args.night.bossNight || args.arena.arena, error)) {
         std::cerr << "nightkeep: " << error << "\n";
         return kUsageError;
     }
@@ -309,6 +316,8 @@ int main(int argc, char** argv) {
                  "Start an arena fight as the menu would, with the saved team and stock");
     app.add_flag("--place", args.arena.place,
                  "With --arena: place the saved combat team on the first open places and press start");
+    app.add_flag("--memon-factory", args.factory.factory,
+                 "Open the memon factory window over the menu, as the menu's button would");
     app.add_option("--record", args.night.recordFile,
                    "Write the night as JSON lines: one event a line, with its game time in ms")
         ->type_name("FILE");

@@ -32,6 +32,7 @@
 #include "game/match/ui/ButtonCreateBuilding.h"
 #include "game/match/ui/PanelTabCreateBuilding.h"
 #include "game/match/ui/SurvivalistIconGroup.h"
+#include "game/memons/factory/FactoryCards.h"
 #include "game/menu/IconMatching.h"
 #include "game/menu/SelectLevelButton.h"
 #include "game/ui/MessageWindow.h"
@@ -58,6 +59,16 @@ BuildingBase& TestBuilding() {
     return GameObject::Create("TestBuilding")->AddComponent<SimpleBuilding>(TypeBuilding::SolarBattery);
 }
 FloorTileRoom& TestTile() { return GameObject::Create("TestTile")->AddComponent<FloorTileRoom>(); }
+// The memon dialogs read the cards they are opened for.
+MemonInFactoryWindow& TestMemonCard() {
+    return MemonInFactoryWindow::Create(GameObject::Create("TestMemonCards")->transform(), MemonData{}, nullptr, nullptr);
+}
+BottleMemon& TestBottleCard() {
+    // still waiting: a bottle dialog closes itself once its bottle can be opened
+    BottleData bottle;
+    bottle.TimeCreated = int64_t{1} << 50;
+    return BottleMemon::Create(GameObject::Create("TestBottleCards")->transform(), bottle, nullptr, nullptr);
+}
 
 GameObject* Newest(Transform& parent, const std::string& name) {
     for (int i = parent.ChildCount() - 1; i >= 0; --i) {
@@ -226,10 +237,10 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
          [](F& f, T&) { f.ShowMemonsFactoryWindow(); }},
         {"ShowMergeMemonWindow", UIFactoryService::MemonMergeWindowPath, root, false,
          [](F& f, T&) {
-             f.ShowMergeMemonWindow(Token<MemonInFactoryWindow>(), Token<MemonInFactoryWindow>());
+             f.ShowMergeMemonWindow(TestMemonCard(), TestMemonCard());
          }},
         {"ShowMemonBottleWindow", UIFactoryService::BottleMemonWindowPath, root, false,
-         [](F& f, T&) { f.ShowMemonBottleWindow(Token<BottleMemon>()); }},
+         [](F& f, T&) { f.ShowMemonBottleWindow(TestBottleCard()); }},
         {"ShowSendMemonWindow", UIFactoryService::SendMemomWindowPath, root, false,
          [](F& f, T&) { f.ShowSendMemonWindow("memon_1_1"); }},
         {"ShowInformationWindow", UIFactoryService::InformationWindowPath, root, false,
@@ -241,7 +252,7 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
                                        *memon2.GetComponent<RectTransform>(), nullptr);
          }},
         {"ShowMergeBottleWindow", UIFactoryService::BottleMergeWindowPath, root, false,
-         [](F& f, T&) { f.ShowMergeBottleWindow(Token<BottleMemon>(), Token<BottleMemon>()); }},
+         [](F& f, T&) { f.ShowMergeBottleWindow(TestBottleCard(), TestBottleCard()); }},
         {"ShowNotReadyMergeWindow", UIFactoryService::NotReadyMergeWindowPath, root, false,
          [](F& f, T&) { f.ShowNotReadyMergeWindow(TypeNotReadyMerge::MaxLevel); }},
         {"ShowSendFeedbackWindow", UIFactoryService::SendFeedbackWindowPath, root, false,
@@ -300,7 +311,9 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             // the level-booster choice leaves only with a choice
             UIFactoryService::PanelSwitchBoosterLevelBossPath,
             // the arena's result leaves only for the menu, the matching window with the scene
-            "EndCombatWindow", "MatchingCombatWindow"};
+            "EndCombatWindow", "MatchingCombatWindow",
+            // the merge tutorial's hand goes with its card
+            UIFactoryService::MemonTutorialHandPath};
         if (withoutClose.count(c.path)) {
             Destroy(opened);
             game.Advance(0.05);
