@@ -148,12 +148,12 @@ int Run(const Args& args) {
         return kUsageError;
     }
     if (std::string error; args.arena.Any() &&
-                           !args.arena.Install(engine, args.night.night || args.night.bossNight, error)) {
+                           !args.arena.Install(engine, args.night.night || args.night.bossNight || args.night.tutorial, error)) {
         std::cerr << "nightkeep: " << error << "\n";
         return kUsageError;
     }
     if (std::string error; !args.factory.Install(
-                               engine, args.night.night || args.night.bossNight || args.arena.arena, error)) {
+                               engine, args.night.night || args.night.bossNight || args.night.tutorial || args.arena.arena, error)) {
         std::cerr << "nightkeep: " << error << "\n";
         return kUsageError;
     }
@@ -312,6 +312,8 @@ int main(int argc, char** argv) {
         ->type_name("N");
     app.add_flag("--boss-night", args.night.bossNight,
                  "Start a boss night (night 15 in Level_8) with the saved boss (Noki if none)");
+    app.add_flag("--tutorial", args.night.tutorial,
+                 "Play night 1 as the first start's step-by-step tutorial");
     app.add_flag("--arena", args.arena.arena,
                  "Start an arena fight as the menu would, with the saved team and stock");
     app.add_flag("--place", args.arena.place,

@@ -16,6 +16,8 @@
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
 #include "game/match/buildings/BuildingBase.h"
+#include "game/match/tutorial/TutorialElement.h"
+#include "game/match/tutorial/TutorialSteps.h"
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/LoopEmergence.h"
 
@@ -106,9 +108,12 @@ FloorTileRoom* FloorTileRoom::GetRandomClosestTile() const {
 
 void FloorTileRoom::Run(nk::Room& room) {
     _room = room;
+    TutorialSteps::AddToTile(*this, room.NumberRoom);
 }
 
 void FloorTileRoom::OnMouseDown() {
+    // While the tutorial runs, a tile it names acts only at its own step.
+    if (auto* element = gameObject().GetComponent<TutorialElement>(); element && !element->OnMouseDownCheck()) return;
     // Taken a frame later, once the pointer's UI state has settled.
     Engine::Current().NextFrame(*this, [this] { RecordPress(); });
 }

@@ -11,6 +11,7 @@
 #include "game/frame/ISceneLoaderService.h"
 #include "game/match/IPreGameCoreService.h"
 #include "game/match/NightRecord.h"
+#include "game/match/tutorial/CheckFirstStartGame.h"
 
 namespace nk {
 namespace {
@@ -53,6 +54,10 @@ void NightLaunch::StartBossNight(Engine& engine) {
 }
 
 bool NightLaunch::Install(Engine& engine, std::string& error) const {
+    if ((night || bossNight) && tutorial) {
+        error = "--tutorial plays night 1 by itself: it goes with neither --night nor --boss-night";
+        return false;
+    }
     if (night && bossNight) {
         error = "--night and --boss-night cannot go together: a night is played on one side";
         return false;
@@ -66,15 +71,18 @@ bool NightLaunch::Install(Engine& engine, std::string& error) const {
         return false;
     }
     engine.Local<NightAnswers>().SetAnswer(answer);
-    if (!night && !bossNight) return true;
+    if (!night && !bossNight && !tutorial) return true;
 
     // The night starts once the title screen is up, the way a player reaches it.
     const std::optional<int> survivalistNight = night;
     auto started = std::make_shared<bool>(false);
-    auto start = [&engine, survivalistNight, started](const std::string& scene) {
+    const bool firstStartTutorial = tutorial;
+    auto start = [&engine, survivalistNight, firstStartTutorial, started](const std::string& scene) {
         if (*started || scene != GlobalConstants::SceneNames::Menu) return;
         *started = true;
-        if (survivalistNight)
+        if (firstStartTutorial)
+            CheckFirstStartGame::StartTutorialNight(engine);
+        else if (survivalistNight)
             StartSurvivalistNight(engine, *survivalistNight);
         else
             StartBossNight(engine);

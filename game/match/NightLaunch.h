@@ -16,10 +16,11 @@ struct NightLaunch {
 
     std::optional<int> night;  // survivalist night 1 to 15
     bool bossNight = false;    // the boss side with the saved boss
+    bool tutorial = false;     // night 1 as the first start's tutorial
     std::string recordFile;    // the night as JSON lines; empty for none
     NightAnswer answer = NightAnswer::None;
 
-    bool Any() const { return night || bossNight || !recordFile.empty() || answer != NightAnswer::None; }
+    bool Any() const { return night || bossNight || tutorial || !recordFile.empty() || answer != NightAnswer::None; }
 
     // After the boot: opens the record and sets the answers; a night asked for starts, as the
     // lobby would start it, as soon as the title screen is up. False with a message when it

@@ -22,6 +22,8 @@
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
 #include "game/match/buildings/TriggerBuildingSelf.h"
+#include "game/match/tutorial/TutorialElement.h"
+#include "game/match/tutorial/TutorialSteps.h"
 #include "game/ui/IUIFactoryService.h"
 
 namespace nk {
@@ -101,6 +103,7 @@ void BuildingBase::Run(Survivalist* survivalist, FloorTileRoom* floorTile) {
     _floorTile = floorTile;
     if (floorTile) floorTile->IsAvailableBuild = false;
     if (survivalist) SubscribeChangedCurrency(*survivalist);
+    TutorialSteps::AddToBuilding(*this);
     AskNavMeshUpdate();
 }
 
@@ -216,6 +219,8 @@ void BuildingBase::UpdateAvailableUpgrade() {
 }
 
 void BuildingBase::OnMouseDown() {
+    // While the tutorial runs, the building it names opens only at its own step.
+    if (auto* element = gameObject().GetComponent<TutorialElement>(); element && !element->OnMouseDownCheck()) return;
     // The press is taken a frame later, as the pointer's UI state settles by then.
     Engine::Current().NextFrame(*this, [this] { RecordPress(); });
 }

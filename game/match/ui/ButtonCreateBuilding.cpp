@@ -15,6 +15,8 @@
 #include "game/match/IGameFactoryService.h"
 #include "game/match/Room.h"
 #include "game/match/Survivalist.h"
+#include "game/match/tutorial/TutorialElement.h"
+#include "game/match/tutorial/TutorialSteps.h"
 #include "game/match/ui/DisplayBuildingPrice.h"
 #include "game/match/ui/WindowCreateBuilding.h"
 #include "game/ui/UIBuilder.h"
@@ -46,6 +48,7 @@ struct ButtonCreateBuildingLayout {
         counter.SetBold(true);
         button._counterBuilding = &counter;
         button.DisplayPrice = &DisplayBuildingPrice::Build(root, "DisplayPrice", {w / 2 - 140, -36}, {250, 64});
+        TutorialSteps::AddToCreateButton(button);
     }
 };
 
@@ -87,7 +90,12 @@ void ButtonCreateBuilding::Run(WindowCreateBuilding& windowCreateBuilding, Floor
     if (Image* icon = _iconBuilding.Get()) icon->SetSprite(common.Image);
     if (nk::Button* button = Button.Get()) {
         std::shared_ptr<BuildingDataBase> data = _buildingData;
-        AddSubscription(button->OnClick.Subscribe([this, data] { BasicButtonOnClick(*data); }));
+        AddSubscription(button->OnClick.Subscribe([this, data] {
+            // During the tutorial only the current step's button buys.
+            if (auto* element = gameObject().GetComponent<TutorialElement>(); element && !element->OnMouseDownCheck())
+                return;
+            BasicButtonOnClick(*data);
+        }));
     }
     if (EndCreated) EndCreated();
 }

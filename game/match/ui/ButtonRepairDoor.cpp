@@ -12,6 +12,7 @@
 #include "game/data/IStaticDataService.h"
 #include "game/data/SurvivalistData.h"
 #include "game/match/Survivalist.h"
+#include "game/match/tutorial/TutorialSteps.h"
 #include "game/match/ui/Timer.h"
 #include "game/ui/UIBuilder.h"
 
@@ -43,6 +44,7 @@ const TemplateRegistration ButtonRepairDoor::_template{
         repair._timer = timer->GetComponentInChildren<nk::Timer>(true);
         if (auto* rect = timer->GetComponent<RectTransform>()) rect->Place({0, 0.5f}, {-16, 0}, {200, 70}, {1, 0.5f});
         timer->SetActive(false);  // shown during the cooldown only
+        TutorialSteps::AddToRepairDoorButton(root);
     }};
 
 void ButtonRepairDoor::InjectFrom(Container& container) {

@@ -305,6 +305,7 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             UIFactoryService::CountCurrencyViewPath, UIFactoryService::TimerFirstInstBossPath,
             UIFactoryService::BossIconGroupPath, UIFactoryService::RepairDoorButtonPath,
             UIFactoryService::TimerEndGamePath, UIFactoryService::SurvivalistIconGCPath,
+            UIFactoryService::ButtonExitTutorialPath,
             UIFactoryService::WinLoseWindowPath, UIFactoryService::FlyingGiftAreaPath,
             UIFactoryService::ActivateBossBoosterButtonPath, UIFactoryService::PanelLevelBoosterPath,
             UIFactoryService::BoosterPaidVampirismButtonPath, UIFactoryService::BoosterPaidDemonPatronButtonPath,
