@@ -102,9 +102,7 @@ TEST_F(TutorialBinary, TheFirstNightWalksItsSixStepsPausesOnceForTheLateOneAndBu
 
 TEST_F(TutorialBinary, ATutorialNightEndedBeforeItsLastStepLeavesTheNextNightFullyTappable) {
     // Steps 0 to 4 in time (a closed window ends its button's step); step 5's turret never comes,
-    // so the tutorial is still running when the night ends: lost when the bosses kill the
-    // survivalist, or won when they die first (the house plays out differently from run to run,
-    // as flying gifts cross the screen at random).
+    // so the tutorial is still running when the bosses kill the survivalist and the night is lost.
     std::string script = "wait 5\ntap " + kRepair + "\nwait 1\n" + TapWorld(kTileA) + "tap " + kClose + "\nwait 0.5\n";
     script += TapWorld(kTileB) + "tap " + kClose + "\nwait 150\nscene\n";
     // The next night: the test bench's night, the player on bed 1 with coins to spend.
@@ -121,6 +119,7 @@ TEST_F(TutorialBinary, ATutorialNightEndedBeforeItsLastStepLeavesTheNextNightFul
     const auto night = run.First("night_ended");
     ASSERT_TRUE(night);
     EXPECT_EQ((*night)["night"], 1);
+    EXPECT_EQ((*night)["win"], false);
     const auto ended = run.Events("tutorial_ended");
     ASSERT_EQ(ended.size(), 1u) << "the tutorial ends with its night's scene";
     EXPECT_EQ(ended[0]["completed"], false);
