@@ -312,8 +312,7 @@ TEST_F(BossCharacter, TheMaximumHealthFactorCountsFromTheNextLevelUpdate) {
 int LevelMessages(const std::string& message) {
     int count = 0;
     for (SimpleMessagePanel* panel : GameObject::FindObjectsOfType<SimpleMessagePanel>(true))
-        for (const auto& call : panel->Calls())
-            if (call.Method == "Show" && !call.Args.empty() && call.Args[0] == message) ++count;
+        if (panel->Message() == message) ++count;
     return count;
 }
 

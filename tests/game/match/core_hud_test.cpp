@@ -132,16 +132,28 @@ TEST_F(NightHud, EachPortraitShowsItsOwnSurvivalistInARow) {
     EXPECT_EQ(lefts.size(), 6u) << "side by side, not on top of each other";
 }
 
-TEST_F(NightHud, AMessagePassesAndStaysKnownToItsCaller) {
+TEST_F(NightHud, AMessageFadesInStaysASecondFadesOutAndGoesDriftingDown) {
     auto ui = app.Resolve<IUIFactoryService>();
     ui->ShowSimpleMessage("Noki get level 2");
-    app.Harness().Frames(1);
     auto shown = Shown<SimpleMessagePanel>();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(Caption(*shown[0]), "Noki get level 2");
-    app.Harness().Advance(SimpleMessagePanel::kShownSeconds + 0.1);
-    EXPECT_TRUE(Shown<SimpleMessagePanel>().empty());
-    EXPECT_EQ(GameObject::FindObjectsOfType<SimpleMessagePanel>(true).size(), 1u) << "hidden, not gone";
+    Ref<SimpleMessagePanel> panel(shown[0]);
+    EXPECT_EQ(panel->Message(), "Noki get level 2");
+    Text* text = panel->_textMessage.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->RaycastTarget()) << "it takes no taps from the night";
+    app.Harness().Advance(0.15);
+    EXPECT_GT(text->Alpha(), 0.2f);
+    EXPECT_LT(text->Alpha(), 0.8f) << "fading in";
+    app.Harness().Advance(0.5);
+    EXPECT_FLOAT_EQ(text->Alpha(), 1);
+    const float y = text->transform().Position().y;
+    app.Harness().Advance(0.7);  // 1.35 s: fading out, lower than before
+    ASSERT_TRUE(panel);
+    EXPECT_LT(text->Alpha(), 1);
+    EXPECT_LT(text->transform().Position().y, y) << "drifting down";
+    app.Harness().Advance(0.2);  // past 1.5 s
+    EXPECT_FALSE(panel) << "gone";
 }
 
 TEST(HudStandInClock, ShowsMinutesAndTwoDigitSeconds) {

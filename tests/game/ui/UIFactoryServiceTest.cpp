@@ -313,6 +313,8 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             UIFactoryService::PanelSwitchBoosterLevelBossPath,
             // the arena's result leaves only for the menu, the matching window with the scene
             "EndCombatWindow", "MatchingCombatWindow",
+            // a message goes by itself
+            UIFactoryService::SimpleMessagePanelPath,
             // the merge tutorial's hand goes with its card
             UIFactoryService::MemonTutorialHandPath};
         if (withoutClose.count(c.path)) {
