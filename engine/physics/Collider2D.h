@@ -62,7 +62,15 @@ private:
     bool _simulated = false;
     bool _tapTarget = true;
 
-    // Physics' record of the collider, kept while it is simulated.
+    // Physics' record of the collider, kept while it is simulated. What a contact's beginning
+    // and end read of both sides comes first, side by side.
+    struct ContactLink {
+        uint32_t contact;    // in the world's contact pool
+        uint32_t otherSlot;  // the other side's slot, kept as slots move
+    };
+    std::vector<ContactLink> _links;
+    uint32_t _slot = 0;     // in the world's collider list
+    uint64_t _quietAt = 0;  // the world's count of tellings when this side had no one to tell
     Physics2D* _world = nullptr;
     Shape2D _shape = Shape2D::Circle({}, 0);  // the world shape as of the last refresh
     float _z = 0;                             // the world z, for front-most ordering
@@ -70,14 +78,7 @@ private:
     bool _placed = false;                     // in the grid (or aside)
     bool _aside = false;                      // too large or too far out for the grid
     BroadGrid::Placement _placement;
-    uint32_t _slot = 0;       // in the world's collider list
-    uint32_t _rank = 0;       // in creation order among the world's colliders, when ranked
     int64_t _movedSlot = -1;  // in the world's list of colliders moved since the last step
-    struct ContactLink {
-        uint32_t contact;    // in the world's contact pool
-        uint32_t otherSlot;  // the other side's slot, kept as slots move
-    };
-    std::vector<ContactLink> _links;
     // The object's components as last told, with their trigger handlers.
     struct SeenComponent {
         Component* component;
@@ -86,7 +87,6 @@ private:
     };
     std::vector<SeenComponent> _handlers;
     size_t _handlerCount = 0;  // of _handlers with a trigger handler
-    uint64_t _quietAt = 0;     // the world's count of tellings when this side had no one to tell
 };
 
 }  // namespace nk

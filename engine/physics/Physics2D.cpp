@@ -72,26 +72,64 @@ void Physics2D::SortPairs(std::vector<Pair>& pairs, bool reserve) {
         _byCreation = _colliders;
         std::sort(_byCreation.begin(), _byCreation.end(),
                   [](const Collider2D* x, const Collider2D* y) { return x->_serial < y->_serial; });
-        for (size_t r = 0; r < n; ++r) _byCreation[r]->_rank = static_cast<uint32_t>(r);
+        _rankOfSlot.resize(n);
+        for (size_t r = 0; r < n; ++r) _rankOfSlot[_byCreation[r]->_slot] = static_cast<uint32_t>(r);
     }
-    _sorting.resize(pairs.size());
-    auto pass = [&](const std::vector<Pair>& from, std::vector<Pair>& to, auto rankOf) {
-        _rankCounts.assign(n + 1, 0);
-        for (const Pair& p : from) ++_rankCounts[rankOf(p) + 1];
-        for (size_t r = 1; r <= n; ++r) _rankCounts[r] += _rankCounts[r - 1];
-        for (const Pair& p : from) to[_rankCounts[rankOf(p)]++] = p;
-    };
-    pass(pairs, _sorting, [](const Pair& p) { return p.b->_rank; });
-    if (reserve) _linkCounts.assign(_rankCounts.begin(), _rankCounts.end());
-    pass(_sorting, pairs, [](const Pair& p) { return p.a->_rank; });
-    if (reserve) {
-        // Counts end as where each rank's run ends: as a's and as b's, the links to come.
-        for (size_t r = 0; r < n; ++r) {
-            size_t asA = _rankCounts[r] - (r == 0 ? 0 : _rankCounts[r - 1]);
-            size_t asB = _linkCounts[r] - (r == 0 ? 0 : _linkCounts[r - 1]);
-            auto& links = _byCreation[r]->_links;
-            if (asA + asB > 8) links.reserve(links.size() + asA + asB);
+    // By slot, as listed: no look at the colliders themselves.
+    const uint32_t* const rankOf = _rankOfSlot.data();
+    if (!reserve) {
+        _sorting.resize(pairs.size());
+        auto pass = [&](const std::vector<Pair>& from, std::vector<Pair>& to, auto rank) {
+            _rankCounts.assign(n + 1, 0);
+            for (const Pair& p : from) ++_rankCounts[rank(p) + 1];
+            for (size_t r = 1; r <= n; ++r) _rankCounts[r] += _rankCounts[r - 1];
+            for (const Pair& p : from) to[_rankCounts[rank(p)]++] = p;
+        };
+        pass(pairs, _sorting, [rankOf](const Pair& p) { return rankOf[p.slotB]; });
+        pass(_sorting, pairs, [rankOf](const Pair& p) { return rankOf[p.slotA]; });
+        return;
+    }
+    // Pairs to begin carry nothing but their sides: they are sorted as two ranks in eight bytes
+    // and written out again from the ranks. A crowd that appears at once lists its pairs in
+    // order already (colliders are placed and judged as they were made): one look tells so.
+    const size_t m = pairs.size();
+    _keys.resize(m);
+    _countsA.assign(n, 0);
+    _countsB.assign(n, 0);
+    bool sorted = true;
+    uint64_t last = 0;
+    for (size_t i = 0; i < m; ++i) {
+        uint32_t a = rankOf[pairs[i].slotA], b = rankOf[pairs[i].slotB];
+        uint64_t key = uint64_t{a} << 32 | b;
+        sorted &= key >= last;
+        last = key;
+        _keys[i] = key;
+        ++_countsA[a];
+        ++_countsB[b];
+    }
+    if (!sorted) {
+        // Stable counting passes, b's rank and then a's.
+        _keysSorting.resize(m);
+        auto pass = [&](const uint64_t* from, uint64_t* to, int shift) {
+            auto rank = [shift](uint64_t k) { return static_cast<uint32_t>(k >> shift); };
+            _rankCounts.assign(n + 1, 0);
+            for (size_t i = 0; i < m; ++i) ++_rankCounts[rank(from[i]) + 1];
+            for (size_t r = 1; r <= n; ++r) _rankCounts[r] += _rankCounts[r - 1];
+            for (size_t i = 0; i < m; ++i) to[_rankCounts[rank(from[i])]++] = from[i];
+        };
+        pass(_keys.data(), _keysSorting.data(), 0);
+        pass(_keysSorting.data(), _keys.data(), 32);
+        Collider2D* const* const byRank = _byCreation.data();
+        for (size_t i = 0; i < m; ++i) {
+            uint64_t k = _keys[i];
+            pairs[i] = Pair{byRank[k >> 32], byRank[static_cast<uint32_t>(k)]};
         }
+    }
+    // Room in each collider's links for the contacts to come.
+    for (size_t r = 0; r < n; ++r) {
+        size_t more = size_t{_countsA[r]} + _countsB[r];
+        auto& links = _byCreation[r]->_links;
+        if (more > 8) links.reserve(links.size() + more);
     }
 }
 
@@ -209,7 +247,9 @@ void Physics2D::Update(Collider2D* collider) {
     Rect2D bounds = collider->_shape.Bounds();
     proxy.lo = bounds.Min();
     proxy.hi = bounds.Max();
-    proxy.root = proxy.transform->Parent() == nullptr;
+    const Transform* top = proxy.transform;
+    while (top->Parent()) top = top->Parent();
+    proxy.top = top;
     _shapes[collider->_slot] = collider->_shape;
     Place(collider);
     MarkMoved(collider);
@@ -428,28 +468,45 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     const uint32_t slot = moved->_slot;
     Proxy& self = _proxies[slot];
     const uint32_t judged = self.judged;
-    auto pairOf = [moved, &self](const Proxy& other) {
+    auto pairOf = [moved, &self, slot, this](const Proxy& other) {
+        auto otherSlot = static_cast<uint32_t>(&other - _proxies.data());
         bool first = self.serial < other.serial;
-        return first ? Pair{moved, other.collider} : Pair{other.collider, moved};
+        return first ? Pair{moved, other.collider, -1, false, false, slot, otherSlot}
+                     : Pair{other.collider, moved, -1, false, false, otherSlot, slot};
     };
-    for (const auto& link : moved->_links) _proxies[link.otherSlot].touching = pass;
+    // Contacts accounted for: with a partner judged before (its pair was judged then), or found
+    // again. When that is all of them, none ended and the links need no second look.
+    size_t kept = 0;
+    for (const auto& link : moved->_links) {
+        Proxy& p = _proxies[link.otherSlot];
+        p.touching = pass;
+        kept += p.judged == judged;
+    }
     const Vector2 lo = self.lo, hi = self.hi;
     const Transform& transform = *self.transform;
     Proxy* const proxies = _proxies.data();
     // Only a neighbour whose bounds meet ours is looked at further.
     const Shape2D& shape = _shapes[slot];
     const Shape2D* const shapes = _shapes.data();
-    auto meet = [&](Proxy& p) {
-        if (!shape.Overlaps(shapes[&p - proxies])) return;
-        // Two objects without parents are one body only when they are one object.
-        if (self.root && p.root ? p.transform == &transform : Related(transform, *p.transform)) return;
+    // (within: the bounds are known to meet.)
+    auto meet = [&](Proxy& p, bool within) {
+        const Shape2D& other = shapes[&p - proxies];
+        if (!(within ? shape.OverlapsWithin(other) : shape.Overlaps(other))) return;
+        // One body shares a top; under it, a side that is the top is the other's ancestor.
+        if (p.top == self.top &&
+            (self.top == &transform || p.top == p.transform || Related(transform, *p.transform)))
+            return;
         p.overlap = pass;
-        if (p.touching != pass) lists.began.push_back(pairOf(p));
+        if (p.touching != pass) {
+            lists.began.push_back(pairOf(p));
+        } else {
+            ++kept;
+        }
     };
     if (moved->_aside) {
         for (size_t other = 0; other < _proxies.size(); ++other) {
             Proxy& p = proxies[other];
-            if (p.judged != judged) meet(p);
+            if (p.judged != judged) meet(p, false);
         }
     } else {
         _grid.ForEachCell(moved->_placement, [&](int32_t x, int32_t y, const BroadGrid::Items& items) {
@@ -459,14 +516,15 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
             size_t count = items.Near(lo, hi, x, y, near);
             for (size_t k = 0; k < count; ++k) {
                 Proxy& p = proxies[near[k]];
-                if (p.judged != judged) meet(p);  // (judged: moved too, and this pair was judged with it)
+                if (p.judged != judged) meet(p, true);  // (judged: moved too, and this pair was judged with it)
             }
         });
         for (Collider2D* c : _aside) {
             Proxy& p = proxies[c->_slot];
-            if (p.judged != judged && (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y)) meet(p);
+            if (p.judged != judged && (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y)) meet(p, true);
         }
     }
+    if (kept == moved->_links.size()) return;
     for (const auto& link : moved->_links) {
         const Proxy& p = _proxies[link.otherSlot];
         if (p.judged == judged || p.overlap == pass) continue;

@@ -89,6 +89,7 @@ private:
         Collider2D* b;
         int32_t contact = -1;               // where it was when listed, if it was open
         bool aTold = false, bTold = false;  // for a going-away
+        uint32_t slotA = 0, slotB = 0;      // as listed by a step, for its sort
     };
     // Lists of one step or one going-away; a handler may start another while one is told.
     struct Scratch {
@@ -100,10 +101,12 @@ private:
         Vector2 lo, hi;                                             // the shape's bounds
         uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;  // marks of one pass
         const Transform* transform = nullptr;
+        // The transform's top ancestor (itself when it has no parent), as of the shape: a new
+        // parent anywhere above moves it. Two colliders under different tops are never related.
+        const Transform* top = nullptr;
         Collider2D* collider = nullptr;
         uint64_t serial = 0;
         uint32_t seenVersion = 0;  // the transform's, as of the shape
-        bool root = false;         // the transform has no parent (as of the shape: a new parent moves it)
     };
 
     void Register(Collider2D* collider);
@@ -161,8 +164,10 @@ private:
     // Long lists are sorted by counting on the colliders' ranks in creation order.
     bool _ranksStale = true;
     std::vector<Collider2D*> _byCreation;
-    std::vector<uint32_t> _rankCounts, _linkCounts;
+    std::vector<uint32_t> _rankOfSlot;
+    std::vector<uint32_t> _rankCounts, _countsA, _countsB;
     std::vector<Pair> _sorting;
+    std::vector<uint64_t> _keys, _keysSorting;
 };
 
 }  // namespace nk

@@ -11,11 +11,6 @@ Vector2 ToLocal(const Shape2D& box, Vector2 p) {
     return {Vector2::Dot(d, box.AxisX()), Vector2::Dot(d, box.AxisY())};
 }
 
-bool CircleCircle(const Shape2D& a, const Shape2D& b) {
-    float r = a.Radius() + b.Radius();
-    return (a.Center() - b.Center()).SqrLength() < r * r;
-}
-
 bool CircleBox(const Shape2D& circle, const Shape2D& box) {
     Vector2 local = ToLocal(box, circle.Center());
     Vector2 half = box.HalfSize();
@@ -80,9 +75,7 @@ bool Shape2D::Contains(Vector2 point) const {
     return std::fabs(local.x) <= _half.x && std::fabs(local.y) <= _half.y;
 }
 
-bool Shape2D::Overlaps(const Shape2D& other) const {
-    if (!_bounds.Overlaps(other._bounds)) return false;
-    if (_kind == Kind::Circle && other._kind == Kind::Circle) return CircleCircle(*this, other);
+bool Shape2D::OverlapsWithBox(const Shape2D& other) const {
     if (_kind == Kind::Circle) return CircleBox(*this, other);
     if (other._kind == Kind::Circle) return CircleBox(other, *this);
     return BoxBox(*this, other);

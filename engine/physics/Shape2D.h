@@ -27,13 +27,23 @@ public:
     // Edges count as inside.
     bool Contains(Vector2 point) const;
     // True when the two shapes share some area; shapes that only touch do not overlap.
-    bool Overlaps(const Shape2D& other) const;
+    bool Overlaps(const Shape2D& other) const { return _bounds.Overlaps(other._bounds) && OverlapsWithin(other); }
+    // Overlaps, for shapes whose bounds are known to overlap (a broadphase found them so).
+    bool OverlapsWithin(const Shape2D& other) const {
+        if (_kind == Kind::Circle && other._kind == Kind::Circle) {
+            // Two walkers is the common case: no call.
+            float r = _radius + other._radius;
+            return (_center - other._center).SqrLength() < r * r;
+        }
+        return OverlapsWithBox(other);
+    }
     // Distance along the ray (unit direction) to the first point of the shape, up to maxDistance;
     // 0 when the origin is inside.
     std::optional<float> Raycast(Vector2 origin, Vector2 direction, float maxDistance) const;
 
 private:
     Shape2D() = default;
+    bool OverlapsWithBox(const Shape2D& other) const;
     void ComputeBounds();
 
     Kind _kind = Kind::Circle;

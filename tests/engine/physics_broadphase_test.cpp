@@ -426,6 +426,85 @@ TEST(PhysicsBroadphase, ASecondCrowdWhereTheFirstPartedTellsAsABruteForceReading
     }
 }
 
+// Moves chosen to meet the step's shortcuts (a move that keeps its cells, a pair of movers
+// judged from one side, contacts all found again so the links get no second look, bodies told
+// apart by their top ancestor): every step against the slow reading.
+TEST(PhysicsBroadphase, ScriptedMovesTellWhatABruteForceReadingTells) {
+    struct Move {
+        int who;  // index into the movers, or -1 to carry mover 0's body under mover 2 and back
+        Vector2 to;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Move>> steps;
+    };
+    // Movers: A at (0.5, 0.5), B at (1.0, 0.5), C at (5, 5), all radius 0.3, in cell (0, 0) but C.
+    // A wall (box) covers x 1.2..1.8 inside the same cell; a floor spans everything near.
+    const Case cases[] = {
+        {"moving within its cells in and out of the wall",
+         {{{1, {1.3f, 0.5f}}}, {{1, {0.6f, 0.5f}}}, {{1, {1.7f, 1.5f}}}, {{1, {1.0f, 1.0f}}}}},
+        {"two movers leave each other in one step, keeping the floor",
+         {{{0, {0.3f, 0.4f}}, {1, {1.6f, 0.6f}}}, {{0, {0.8f, 0.4f}}, {1, {1.0f, 0.4f}}},
+          {{1, {0.6f, 1.4f}}, {0, {0.6f, 0.2f}}}}},
+        {"one leaves a partner and meets another in the same step",
+         {{{2, {1.4f, 0.5f}}}, {{0, {1.0f, 1.0f}}, {1, {0.4f, 0.4f}}, {2, {1.3f, 1.2f}}},
+          {{2, {0.7f, 0.3f}}, {0, {1.5f, 0.5f}}}, {{0, {0.5f, 0.5f}}, {1, {1.0f, 0.5f}}, {2, {5, 5}}}}},
+        {"a body carried under another mover and let go",
+         {{{2, {0.7f, 0.9f}}}, {{-1, {}}}, {{2, {1.2f, 0.9f}}}, {{-1, {}}}, {{0, {0.8f, 0.9f}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        Journal journal;
+        std::vector<Collider2D*> all;
+        auto watch = [&](Collider2D& collider) {
+            journal.Watch(collider);
+            all.push_back(&collider);
+        };
+        auto* floor = GameObject::Create("Floor");
+        floor->transform().SetPosition(Vector2{1, 1});
+        watch(floor->AddComponent<BoxCollider2D>(Vector2{3.5f, 3.5f}));
+        auto* wall = GameObject::Create("Wall");
+        wall->transform().SetPosition(Vector2{1.5f, 0.5f});
+        watch(wall->AddComponent<BoxCollider2D>(Vector2{0.6f, 0.6f}));
+        std::vector<GameObject*> movers;
+        const Vector2 starts[] = {{0.5f, 0.5f}, {1.0f, 0.5f}, {5, 5}};
+        const char* names[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            auto* go = GameObject::Create(names[i]);
+            go->transform().SetPosition(starts[i]);
+            watch(go->AddComponent<CircleCollider2D>(0.3f));
+            movers.push_back(go);
+        }
+        // A's body: a hand held out under it, whose top ancestor changes when A is carried.
+        auto& hand = movers[0]->AddChild("Hand");
+        hand.transform().SetLocalPosition({0.4f, 0.4f, 0});
+        watch(hand.AddComponent<CircleCollider2D>(0.2f));
+
+        Reference reference(all);
+        auto& physics = Physics2D::Current();
+        auto step = [&] {
+            Lines expected = reference.Step();
+            physics.Step();
+            ASSERT_EQ(journal.Take(), expected);
+            ASSERT_EQ(physics.ContactCount(), reference.ContactCount());
+        };
+        step();
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i));
+            for (const Move& m : c.steps[i]) {
+                if (m.who < 0) {
+                    Transform& a = movers[0]->transform();
+                    a.SetParent(a.Parent() ? nullptr : &movers[2]->transform());
+                } else {
+                    movers[static_cast<size_t>(m.who)]->transform().SetPosition(m.to);
+                }
+            }
+            step();
+        }
+    }
+}
+
 // Tells its contacts into a shared list, by its own name.
 class Listener : public Component, public ITriggerHandler2D {
 public:
