@@ -45,9 +45,9 @@ const TemplateRegistration highlightTemplate{
         root.AddComponent<HighlightOutlineAreaCombat>();
     }};
 
-// The hand of the spells hints, kept just above its target (a UI element or a world object),
-// pointing down at it.
-constexpr float kHandLift = 150;
+// The hand of the spells hints (the night tutorial's pointing hand, its fingertip at its pivot),
+// kept just above its target (a UI element or a world object), pointing down at it.
+constexpr float kHandLift = 20;
 
 class SpellsTutorialHand final : public Component {
 public:
@@ -341,13 +341,6 @@ void TutorialSpellsView::CreateTutorialHand(Component& target) {
         GameObject* hand =
             _uiFactoryService->InstGoOnLayer(HandTemplatePath, PriorityIndexUI::AppearingOccasionally);
         if (!hand) return;
-        // The hand stand-in's box and buttons are not shown: only the pointing hand.
-        for (Transform* child : hand->transform().Children()) child->GetGameObject().SetActive(false);
-        if (auto* image = hand->GetComponent<Image>()) image->SetEnabled(false);
-        if (auto* rect = hand->GetComponent<RectTransform>()) rect->SetSizeDelta({120, 120});
-        auto& glyph = hand->AddChild("Hand");
-        glyph.AddComponent<RectTransform>().Stretch();
-        glyph.AddComponent<Image>("tutorial_hand").SetRaycastTarget(false);
         hand->AddComponent<SpellsTutorialHand>().target = aim;
         _currentTutorialHand = *hand;
         _handTarget = aim;

@@ -127,7 +127,7 @@ private:
 // while the first spell is cast. Each stage is saved at once and shown once.
 class TutorialSpellsView {
 public:
-    static constexpr const char* HandTemplatePath = "HandPrefab";
+    static constexpr const char* HandTemplatePath = "TutorialHand";
 
     TutorialSpellsView(SpellsView& spellsView, std::shared_ptr<ILoadSaveService> loadSaveService,
                        std::shared_ptr<IUIFactoryService> uiFactoryService);
