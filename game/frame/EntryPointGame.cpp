@@ -31,11 +31,11 @@
 #include "game/memons/MemonCombatGameCoreService.h"
 #include "game/memons/MemonsFactoryService.h"
 #include "game/online/AdapterAnalyticsServicePlaceholder.h"
-#include "game/online/AdsServicePlaceholder.h"
+#include "game/online/AdsService.h"
 #include "game/online/AuthServicePlaceholder.h"
 #include "game/online/CloudBalanceServicePlaceholder.h"
 #include "game/online/LiederBoardServicePlaceholder.h"
-#include "game/online/LocalNotificationServicePlaceholder.h"
+#include "game/online/LocalNotificationService.h"
 #include "game/online/RealtimeDatabaseServicePlaceholder.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIFactoryService.h"
@@ -145,7 +145,15 @@ void EntryPointGame::InstallBindings(Container& container) {
             core.CircleDependency(c.Resolve<IGameFactoryService>(), c.Resolve<IUIFactoryService>(),
                                   c.Resolve<ICloudBalanceService>());
         });
-    container.Bind<AdsServicePlaceholder>(Make<AdsServicePlaceholder>()).As<IAdsService>();
+    container
+        .Bind<AdsService>([](Container& c) {
+            return std::make_shared<AdsService>(
+                c.Resolve<IStatsService>(), c.Resolve<IGameCoreService>(), c.Resolve<IUIFactoryService>(),
+                c.Resolve<IDailyRewardsService>(), c.Resolve<ILoadSaveService>(), c.Resolve<IGlobalTimeService>(),
+                c.Resolve<IAdapterAnalyticsService>(), c.Resolve<IStaticDataService>(), c.Resolve<IShopService>(),
+                c.Resolve<IMemonsFactoryService>());
+        })
+        .As<IAdsService>();
     container.Bind<TalentServicePlaceholder>(Make<TalentServicePlaceholder>()).As<ITalentService>();
     // 16
     container
@@ -179,7 +187,11 @@ void EntryPointGame::InstallBindings(Container& container) {
                 c.Resolve<IUIFactoryService>(), c.Resolve<ITranslateService>());
         })
         .As<IMemonsFactoryService>();
-    container.Bind<LocalNotificationServicePlaceholder>(Make<LocalNotificationServicePlaceholder>())
+    container
+        .Bind<LocalNotificationService>([](Container& c) {
+            return std::make_shared<LocalNotificationService>(c.Resolve<ITranslateService>(),
+                                                              Engine::Current().Local<Notifications>());
+        })
         .As<ILocalNotificationService>();
     // 24 to 27, bound as themselves
     container

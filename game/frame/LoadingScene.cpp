@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "game/data/FirstStartInitLanguageId.h"
 #include "game/data/LoaderGlobalTime.h"
+#include "game/frame/CheckerFocusApp.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/ButtonClickSound.h"
 
@@ -36,6 +37,9 @@ const SceneRegistration loadingScene{"Loading", [] {
     if (!GameObject::FindObjectOfType<BackgroundMusic>(true)) Resources::Instantiate(BackgroundMusic::TemplatePath);
     if (!GameObject::FindObjectOfType<ButtonClickSound>(true))
         Resources::Instantiate(ButtonClickSound::TemplatePath);
+    // The focus watcher too: it reminds the player whenever the app goes to the background.
+    if (!GameObject::FindObjectOfType<CheckerFocusApp>(true))
+        Resources::Instantiate(CheckerFocusApp::TemplatePath);
 }};
 
 }  // namespace

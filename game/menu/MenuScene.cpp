@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ISceneLoaderService.h"
+#include "game/menu/CheckerPressedNotification.h"
 #include "game/ui/CheckEnableAudio.h"
 #include "game/ui/UIBuilder.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 const SceneRegistration menuScene{"Menu", [] {
     GameObject::Create("Audio")->AddComponent<CheckEnableAudio>();
+    GameObject::Create("CheckerPressedNotification")->AddComponent<CheckerPressedNotification>();
     GameObject* root = Canvas::CreateRoot();
     GameObject& title = UIBuilder::Panel(*root, "Title", {0, 500}, {900, 300});
     UIBuilder::Label(title, "LabelTitle", "Nightkeep", 110, {0, 20}, {860, 160}, UIBuilder::TitleColor);

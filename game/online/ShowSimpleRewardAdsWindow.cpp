@@ -1,17 +1,90 @@
 #include "game/online/ShowSimpleRewardAdsWindow.h"
 
+#include <cstdio>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/online/IAdsService.h"
+#include "game/ui/UIBuilder.h"
+#include "game/ui/WindowBase.h"
 
 namespace nk {
 
+namespace {
+constexpr int kTextWatchAd = 30;  // "Watch an ad"
+}
+
 const TemplateRegistration ShowSimpleRewardAdsWindow::_template{
     TemplatePath, [](GameObject& root) {
-        auto& placeholder = root.AddComponent<ShowSimpleRewardAdsWindow>();
-        Build(root, placeholder, TemplatePath, Shape::Window);
+        auto& windowBase = UIBuilder::WindowRoot(root);
+        auto& window = root.AddComponent<ShowSimpleRewardAdsWindow>();
+        window._windowBase = &windowBase;
+        UIBuilder::AddBackdrop(root);
+        const Vector2 size{820, 760};
+        auto& panel = UIBuilder::Panel(root, "Panel", {0, 0}, size);
+        UIBuilder::TranslatedLabel(panel, "TextTitle", kTextWatchAd, 62, {0, 280}, {700, 100});
+        UIBuilder::Icon(panel, "IconRuby", "icon_ruby", {-70, 90}, {200, 200});
+        auto& count =
+            UIBuilder::Label(panel, "CountRewardText", "", 90, {120, 90}, {220, 140}, UIBuilder::TitleColor);
+        count.SetBold(true);
+        window._countRewardText = &count;
+        auto& button = UIBuilder::TextButton(panel, "ButtonAds", "", 0, {0, -150}, {460, 130});
+        UIBuilder::Icon(button.gameObject(), "IconAds", "icon_ads", {0, 0}, {96, 96});
+        window._adsButton = &button;
+        window._cooldownText = &UIBuilder::Label(panel, "CooldownText", "", 46, {0, -280}, {600, 70});
+        auto& cross = UIBuilder::CloseButton(panel, size);
+        Ref<ShowSimpleRewardAdsWindow> self(window);
+        window.AddSubscription(cross.OnClick.Subscribe([self] {
+            if (!self) return;
+            if (WindowBase* w = self->_windowBase.Get(); w && !w->IsClosing()) w->Close();
+        }));
+        window.AddSubscription(button.OnClick.Subscribe([self] {
+            if (!self || !self->_adsService) return;
+            WindowBase* w = self->_windowBase.Get();
+            if (!w || w->IsClosing() || !self->_adsService->GetStatusAvailableRewardAdsRubies()) return;
+            self->_adsService->ShowRewardAdsSimple(w);
+        }));
     }};
 
+void ShowSimpleRewardAdsWindow::InjectFrom(Container& container) {
+    Construct(container.TryResolve<IAdsService>());
+}
+
+void ShowSimpleRewardAdsWindow::Construct(std::shared_ptr<IAdsService> adsService) {
+    _adsService = std::move(adsService);
+}
+
+std::string ShowSimpleRewardAdsWindow::FormatWait(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
 void ShowSimpleRewardAdsWindow::Run() {
-    Record("Run", {}, {});
+    if (Text* count = _countRewardText.Get())
+        count->SetText(std::to_string(_adsService ? _adsService->CountRubiesSimpleAds() : 0));
+    CheckAvailable();
+    if (_running) return;
+    _running = true;
+    Engine& engine = Engine::Current();
+    const int64_t second = SecondsToMicros(1);
+    engine.RealTimers().Schedule(
+        *this, engine.UnscaledTimeMicros() + second, [this] { CheckAvailable(); }, second);
+}
+
+void ShowSimpleRewardAdsWindow::CheckAvailable() {
+    const bool available = _adsService && _adsService->GetStatusAvailableRewardAdsRubies();
+    if (Text* cooldown = _cooldownText.Get()) {
+        cooldown->gameObject().SetActive(!available);
+        cooldown->SetText(FormatWait(_adsService ? _adsService->GetLastTimeToAvailableRewardAdsRubies() : 0));
+    }
+    if (Button* button = _adsButton.Get()) button->SetInteractable(available);
 }
 
 }  // namespace nk

@@ -1,19 +1,46 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Injectable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "game/ui/PlaceholderWindow.h"
 
 namespace nk {
 
-// Stands in for the rubies-for-an-ad window until it is built: it shows its path, keeps its calls for
-// tests and closes with its button. The real one replaces this file.
-class ShowSimpleRewardAdsWindow final : public PlaceholderWindow {
+class Button;
+class IAdsService;
+class Text;
+class WindowBase;
+
+// The menu's rubies-for-an-ad window: the rubies an ad pays, and the ad button, which waits out
+// the cooldown and the day's limit with a countdown.
+class ShowSimpleRewardAdsWindow final : public Component, public Injectable {
 public:
     static constexpr const char* TemplatePath = "ShowSimpleRewardAdsWindow";
 
+    void InjectFrom(Container& container) override;
+    void Construct(std::shared_ptr<IAdsService> adsService);
     void Run();
+    // Checks availability now (and every second while the window lives).
+    void CheckAvailable();
+
+    // "hh:mm:ss" of a wait in seconds.
+    static std::string FormatWait(int64_t seconds);
+
+    Button* AdsButton() const { return _adsButton.Get(); }
+    Text* CountRewardText() const { return _countRewardText.Get(); }
+    Text* CooldownText() const { return _cooldownText.Get(); }
 
 private:
+    std::shared_ptr<IAdsService> _adsService;
+    Ref<Button> _adsButton;
+    Ref<Text> _countRewardText;
+    Ref<Text> _cooldownText;
+    Ref<WindowBase> _windowBase;
+    bool _running = false;
     static const TemplateRegistration _template;
 };
 

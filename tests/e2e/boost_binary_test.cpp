@@ -32,8 +32,10 @@ protected:
     }
 
     BinaryRun& R(const std::string& run) { return runs.try_emplace(run, dir / run).first->second; }
-    int Play(const std::string& run, const std::string& options, const std::string& script) {
-        const std::string prefix = assets.empty() ? "" : "NK_ASSETS=" + BinaryRun::Quote(assets.string());
+    int Play(const std::string& run, const std::string& options, const std::string& script,
+             const std::string& env = "") {
+        std::string prefix = assets.empty() ? "" : "NK_ASSETS=" + BinaryRun::Quote(assets.string());
+        if (!env.empty()) prefix += (prefix.empty() ? "" : " ") + env;
         return R(run).Run("--headless " + options, script, prefix);
     }
     std::string Output(const std::string& run) { return R(run).Output() + R(run).Errors(); }
@@ -47,9 +49,13 @@ protected:
     // The shipped assets, copied, with a row of the bosses' level table replaced by the given
     // levels for every boss (they all rise along Noki's rows); later runs play on the copy.
     void UseBossLevels(const std::string& value, const std::vector<int>& levels) {
+        UseTableRow("LevelsBoss.csv", value, levels);
+    }
+    // The same for the rows of any balance table named so in their second cell.
+    void UseTableRow(const std::string& table, const std::string& value, const std::vector<int>& levels) {
         const fs::path copy = dir / "assets";
         if (!fs::exists(copy)) fs::copy(Resources::AssetsDir(), copy, fs::copy_options::recursive);
-        const fs::path file = copy / "tables" / "LevelsBoss.csv";
+        const fs::path file = copy / "tables" / table;
         std::ifstream in(file);
         std::string out;
         int changed = 0;
@@ -226,6 +232,105 @@ TEST_F(BoostBinary, ThePaidBoostersFirstStartIsAnAdAndWithoutAnAdNetworkNothingS
     EXPECT_NE(after.find("BoosterPaidVampirismButton"), std::string::npos) << after;
     EXPECT_EQ(after.find("ActivateBoosterSurvPaidWindow"), std::string::npos) << after;
     EXPECT_EQ(R("paid").Save()["StatsUserData"]["CountRubies"], 20);
+}
+
+// A save whose player has had a run of the app before (no first-run grace for ads).
+UserData AdsSave(int rubies) {
+    UserData save = RubiesSave(rubies);
+    save.checkingFirstStartInGameData.IsFirstStartForAds = false;
+    return save;
+}
+
+const std::string kActivate = kPaidWindow + "/Panel/ButtonActivate";
+const std::string kAdPanel = "RootUI/AdDisplayPanel";
+
+TEST_F(BoostBinary, WithAnAdNetworkThePaidBoostersFirstStartIsAWatchedAdTheNextCostsTwentyRubiesAndNineteenAreNotEnough) {
+    // Doors no boss breaks: the night's five minutes run out with the player in bed.
+    UseTableRow("BuildingUpgradeValue.csv", "door health", std::vector<int>(11, 1000000));
+    R("ads").WriteSave(AdsSave(39));
+    // In bed by 5 s. The offer's button starts the ad: three seconds on the screen, then the
+    // booster starts (at about 15.5 s).
+    std::string script = "wait 12\ntap " + kVampirism + "\nwait 0.5\n";
+    script += "tap " + kActivate + "\nwait 1\n";
+    script += "expect " + kAdPanel + "/TextTitle Advertisement\nscreenshot " + Shot("paid-ad-watching") + "\n";
+    script += "wait 2.6\ntree RootUI\n";
+    // 20 s of effect, then the cooldown's countdown
+    script += "wait 19.3\ntree " + kVampirism + "\nwait 1\nexpect " + kVampirism + "/TimerCooldown/TextTimer 02:00\n";
+    // ready again at 140 s after the start: the next start costs 20 rubies
+    script += "wait 120.5\ntap " + kVampirism + "\nwait 0.5\n";
+    script += "expect " + kPaidWindow + "/Panel/ButtonActivate/CountPriceText 20\ntap " + kActivate + "\nwait 0.5\n";
+    // 19 rubies left: once it is ready again, a tap shows the not-enough window
+    script += "wait 140\ntap " + kVampirism + "\nwait 0.5\ntree RootUI\n";
+    ASSERT_EQ(Play("ads", "--night 6 --seed 1", script, "NK_ADS=watched"), 0) << Output("ads");
+
+    auto started = Events("ads", "paid_booster_started");
+    ASSERT_EQ(started.size(), 2u) << Output("ads");
+    EXPECT_EQ(started[0]["by"], "ads");
+    EXPECT_EQ(started[0]["rubies"], 39) << "the ad paid";
+    EXPECT_GE(T(started[0]), 15000) << "not before the ad ended";
+    EXPECT_LE(T(started[0]), 16000);
+    auto ready = Events("ads", "paid_booster_ready");
+    ASSERT_GE(ready.size(), 1u);
+    EXPECT_NEAR(T(ready[0]) - T(started[0]), 140000, 40) << "usable again 140 s after the start";
+    EXPECT_EQ(started[1]["by"], "rubies");
+    EXPECT_EQ(started[1]["rubies"], 19) << "twenty rubies spent";
+    auto refused = Events("ads", "paid_booster_refused");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0]["by"], "button");
+    EXPECT_EQ(refused[0]["rubies"], 19);
+    auto rewarded = Where(Events("ads", "ads_rewarded"), "placement", "BoosterActivate");
+    ASSERT_EQ(rewarded.size(), 1u) << "one ad, one reward";
+    EXPECT_EQ(T(rewarded[0]), T(started[0]));
+
+    const std::string out = R("ads").Output();
+    // the ad's panel was gone with the ad, the offer with it
+    const size_t after = out.find("RootUI [");
+    ASSERT_NE(after, std::string::npos) << out;
+    const std::string tree = out.substr(after, out.find("\n\n", after) - after);
+    EXPECT_EQ(tree.find("AdDisplayPanel"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("ActivateBoosterSurvPaidWindow"), std::string::npos) << tree;
+    EXPECT_NE(out.find("NotEnoughCurrencyWindow"), std::string::npos) << "19 rubies are not enough";
+    EXPECT_EQ(R("ads").Save()["StatsUserData"]["CountRubies"], 19);
+}
+
+TEST_F(BoostBinary, AWatchedAdOnTheResultWindowPaysTheNightsRubiesTwiceMoreAndLeadsToTheMenu) {
+    // Doors no boss breaks: night 1 is won by its timer at 130 s, and its window waits.
+    UseTableRow("BuildingUpgradeValue.csv", "door health", std::vector<int>(11, 1000000));
+    UserData save = AdsSave(0);
+    save.StatsUserData.CurrentLevelUser = 3;  // night 1 is below the player's level: no first-win window
+    R("double").WriteSave(save);
+    std::string script = "wait 131\ntap-text Get x2\nwait 1\nscreenshot " + Shot("win-ad") + "\n";
+    script += "wait 3\nscene\n";
+    ASSERT_EQ(Play("double", "--night 1 --seed 1", script, "NK_ADS=watched"), 0) << Output("double");
+    auto ended = R("double").First("night_ended");
+    ASSERT_TRUE(ended) << Output("double");
+    EXPECT_EQ((*ended)["win"], true);
+    int reward = 0;
+    for (const auto& r : (*ended)["rewards"])
+        if (r["reward"] == "rubies") reward = r["amount"].get<int>();
+    ASSERT_GT(reward, 0);
+    auto rewarded = Where(Events("double", "ads_rewarded"), "placement", "WinLose");
+    ASSERT_EQ(rewarded.size(), 1u);
+    EXPECT_EQ(R("double").Save()["StatsUserData"]["CountRubies"], 3 * reward) << "the reward, and twice it for the ad";
+    EXPECT_NE(R("double").Output().find("Menu"), std::string::npos) << "the ad's end leads to the menu";
+}
+
+TEST_F(BoostBinary, AnAdThatFailsToLoadShowsWhyUnderAPausedGameStartsNothingAndLeavesTheBoosterReady) {
+    R("failed").WriteSave(AdsSave(0));
+    std::string script = "wait 12\ntap " + kVampirism + "\nwait 0.5\ntap " + kActivate + "\nwait 1\n";
+    script += "expect RootUI/LoadingAdsWindow/Panel/FailedLoadingGroup/TextFailed No ad right now\n";
+    script += "screenshot " + Shot("ad-failed") + "\ntap RootUI/LoadingAdsWindow/Panel\nwait 0.5\ntree RootUI\n";
+    // the booster offers its ad again
+    script += "tap " + kVampirism + "\nwait 0.5\nexpect " + kPaidWindow + "/Panel/TextTitle Vampirism\n";
+    ASSERT_EQ(Play("failed", "--night 3 --seed 1", script, "NK_ADS=failed"), 0) << Output("failed");
+    EXPECT_TRUE(Events("failed", "paid_booster_started").empty());
+    EXPECT_TRUE(Events("failed", "ads_rewarded").empty());
+    const std::string out = R("failed").Output();
+    const size_t tree = out.find("RootUI [");
+    ASSERT_NE(tree, std::string::npos) << out;
+    const std::string after = out.substr(tree, out.find("\n\n", tree) - tree);
+    EXPECT_EQ(after.find("LoadingAdsWindow"), std::string::npos) << "the tap closed the overlay: " << after;
+    EXPECT_EQ(after.find("ActivateBoosterSurvPaidWindow"), std::string::npos) << "and the offer with the failed load";
 }
 
 }  // namespace
