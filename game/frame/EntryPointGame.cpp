@@ -15,7 +15,7 @@
 #include "game/data/TextAssetsStaticData.h"
 #include "game/data/TranslateService.h"
 #include "game/data/TranslateServiceData.h"
-#include "game/economy/AttemptsServicePlaceholder.h"
+#include "game/economy/AttemptsService.h"
 #include "game/economy/DailyRewardsServicePlaceholder.h"
 #include "game/economy/OffersServicePlaceholder.h"
 #include "game/economy/ShopServicePlaceholder.h"
@@ -169,7 +169,12 @@ void EntryPointGame::InstallBindings(Container& container) {
             return std::make_shared<SettingsService>(c.Resolve<ILoadSaveService>(), sounds, music);
         })
         .As<ISettingsService>();
-    container.Bind<AttemptsServicePlaceholder>(Make<AttemptsServicePlaceholder>()).As<IAttemptsService>();
+    container
+        .Bind<AttemptsService>([](Container& c) {
+            return std::make_shared<AttemptsService>(c.Resolve<IStatsService>(), c.Resolve<IGlobalTimeService>(),
+                                                     c.Resolve<ILoadSaveService>());
+        })
+        .As<IAttemptsService>();
     // 20, 21
     container.Bind<AdapterAnalyticsServicePlaceholder>(Make<AdapterAnalyticsServicePlaceholder>())
         .As<IAdapterAnalyticsService>();
