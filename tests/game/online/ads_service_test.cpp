@@ -77,6 +77,8 @@ protected:
         return *message->gameObject().GetComponent<WindowBase>();
     }
     void WatchToTheEnd() { app.Harness().Advance(Sdk().ShowSeconds() + 0.5); }
+    // Closing, or already gone once its fade ended.
+    static bool Closed(const Ref<WindowBase>& window) { return !window || window->IsClosing(); }
 
     int64_t wallUnix = kNoonUnix;
     GameApp app;
@@ -216,11 +218,11 @@ TEST_F(Ads, ARewardWhoseWindowAndBossAreGoneTouchesNeitherAndANewRequestReplaces
 TEST_F(Ads, TheRubiesAdPaysTheTablesRubiesClosesItsWindowAndCountsTheDayInTheSave) {
     EXPECT_EQ(Interface().CountRubiesSimpleAds(), 5) << "the other-balance cell of the simple ad";
     const int before = Stats().CountRubies();
-    WindowBase& window = SomeWindow();
-    Interface().ShowRewardAdsSimple(&window);
+    Ref<WindowBase> window(SomeWindow());
+    Interface().ShowRewardAdsSimple(window.Get());
     WatchToTheEnd();
     EXPECT_EQ(Stats().CountRubies(), before + 5);
-    EXPECT_TRUE(window.IsClosing());
+    EXPECT_TRUE(Closed(window));
     EXPECT_EQ(CountOf("SendAdsRewardShown(AdsSimple)"), 1);
 
     // the counters went to the file and come back from it
@@ -285,11 +287,11 @@ TEST_F(Ads, TheWheelAdSpinWaitsItsCooldownUpToTenAdSpinsAndThenUntilMidnight) {
 }
 
 TEST_F(Ads, ABossChosenByAnAdPlaysItsNextNightForFree) {
-    WindowBase& window = SomeWindow();
-    Interface().ShowAdsSelectChild(TypeBoss::Mara, &window);
+    Ref<WindowBase> window(SomeWindow());
+    Interface().ShowAdsSelectChild(TypeBoss::Mara, window.Get());
     WatchToTheEnd();
     EXPECT_EQ(Stats().CurrentBoss(), TypeBoss::Mara);
-    EXPECT_TRUE(window.IsClosing());
+    EXPECT_TRUE(Closed(window));
     Save().Load();
     EXPECT_TRUE(Save().UserData().StatsUserData.CurrentSelectedBossIsAds) << "saved";
     const int cards = Stats().GetCountBossCards(TypeBoss::Mara);
