@@ -16,7 +16,8 @@
 #include "game/data/TranslateService.h"
 #include "game/data/TranslateServiceData.h"
 #include "game/economy/AttemptsService.h"
-#include "game/economy/DailyRewardsServicePlaceholder.h"
+#include "game/economy/DailyRewardsService.h"
+#include "game/economy/DailyRewardsServiceData.h"
 #include "game/economy/OffersServicePlaceholder.h"
 #include "game/economy/ShopServicePlaceholder.h"
 #include "game/economy/TalentServicePlaceholder.h"
@@ -162,7 +163,12 @@ void EntryPointGame::InstallBindings(Container& container) {
         })
         .As<IGlobalTimeService>();
     // 17 to 19
-    container.Bind<DailyRewardsServicePlaceholder>(Make<DailyRewardsServicePlaceholder>())
+    container
+        .Bind<DailyRewardsService>([data = DailyRewardsServiceData::Load()](Container& c) {
+            return std::make_shared<DailyRewardsService>(
+                c.Resolve<IGlobalTimeService>(), c.Resolve<ILoadSaveService>(),
+                c.Resolve<IStaticDataService>(), data, c.Resolve<IStatsService>());
+        })
         .As<IDailyRewardsService>();
     container
         .Bind<SettingsService>([sounds = MixerSounds, music = MixerMusic](Container& c) {

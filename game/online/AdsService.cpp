@@ -131,10 +131,14 @@ void AdsService::ShowAdsWheelSpin(WheelFortune& wheelFortune) {
 }
 
 void AdsService::ShowAdsDailyReward(const DailyRewardData& rewardData, WindowBase& dailyRewardsWindow) {
-    Ask([this, data = rewardData, window = Ref<WindowBase>(dailyRewardsWindow)] {
-        if (WindowBase* w = window.Get(); w && _uiFactoryService)
-            _uiFactoryService->ShowCollectedDailyWindow(data, *w, 3);
+    Ask([this, day = rewardData.NumberDay_f, window = Ref<WindowBase>(dailyRewardsWindow)] {
         Send("DailyReward");
+        // the day may have been taken meanwhile (the plain button, a second ad): pay it once
+        if (!_dailyRewardsService || _dailyRewardsService->GetReadyNumberReward_f() != day) return;
+        const auto collected = _dailyRewardsService->CollectCurrentReward(3);
+        if (!collected) return;
+        if (WindowBase* w = window.Get(); w && !w->IsClosing() && _uiFactoryService)
+            _uiFactoryService->ShowCollectedDailyWindow(*collected, *w, 3);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "game/economy/ButtonTalent.h"
 #include "game/economy/ButtonTalentData.h"
 #include "game/economy/BuyTalentWindow.h"
+#include "engine/ui/Image.h"
 #include "game/economy/DailyRewardCollectedWindow.h"
 #include "game/economy/DailyRewardData.h"
 #include "game/frame/IInputService.h"
@@ -549,9 +550,12 @@ TEST_F(UIFactoryTest, DailyRewardPopupGetsTheMultipliedCountAndTheBossCardFlag) 
     reward.Icon = "icon_cards_boss";
     factory.ShowCollectedDailyWindow(reward, owner, 2);
     auto* popup = game.Find("RootUI/DailyRewardCollectedWindow").GetComponent<DailyRewardCollectedWindow>();
-    const auto& call = popup->Calls().at(0);
-    EXPECT_EQ(call.Args, (std::vector<std::string>{"icon_cards_boss", "30", "true"}));
-    EXPECT_EQ(call.Objects.at(0), &owner);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CountText()->GetText(), "30");
+    EXPECT_TRUE(popup->BossCardIcon()->gameObject().ActiveSelf());
+    EXPECT_EQ(popup->IconCurrency()->Sprite(), "icon_cards_boss");
+    popup->Close();  // closes the daily window it was given as well
+    EXPECT_TRUE(owner.IsClosing());
 }
 
 TEST_F(UIFactoryTest, MessageWindowReturnsAWindowWhoseCloseCanBeAwaited) {
