@@ -53,29 +53,15 @@ protected:
     }
     // The same for the rows of any balance table named so in their second cell.
     void UseTableRow(const std::string& table, const std::string& value, const std::vector<int>& levels) {
-        const fs::path copy = dir / "assets";
-        if (!fs::exists(copy)) fs::copy(Resources::AssetsDir(), copy, fs::copy_options::recursive);
-        const fs::path file = copy / "tables" / table;
-        std::ifstream in(file);
-        std::string out;
-        int changed = 0;
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::stringstream split(line);
-            for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
-            if (cells.size() > 3 && !cells[0].empty() && cells[1] == value) {
-                // the first three cells name the row; the rest are its levels
-                for (size_t i = 3; i < cells.size(); ++i)
-                    cells[i] = i - 3 < levels.size() ? std::to_string(levels[i - 3]) : cells[i];
-                ++changed;
-            }
-            for (size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
-            out += "\n";
-        }
+        assets = CopyOfAssets(dir);
+        const int changed = RewriteTable(assets / "tables" / table, [&](std::vector<std::string>& cells) {
+            if (cells.size() <= 3 || cells[0].empty() || cells[1] != value) return false;
+            // the first three cells name the row; the rest are its levels
+            for (size_t i = 3; i < cells.size(); ++i)
+                cells[i] = i - 3 < levels.size() ? std::to_string(levels[i - 3]) : cells[i];
+            return true;
+        });
         ASSERT_GT(changed, 0) << value;
-        in.close();
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
-        assets = copy;
     }
 
     fs::path dir;

@@ -77,29 +77,19 @@ protected:
     // replaced: a house whose doors no boss breaks, bosses that die at a turret's first shot.
     // Later runs play on the copy.
     void UseAssetsWith(const std::string& table, const std::vector<std::pair<std::string, std::string>>& rows) {
-        const fs::path copy = dir / "assets";
-        if (!fs::exists(copy)) fs::copy(Resources::AssetsDir(), copy, fs::copy_options::recursive);
-        const fs::path file = copy / "tables" / table;
-        std::ifstream in(file);
-        std::string out;
-        int changed = 0;
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::stringstream split(line);
-            for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+        assets = CopyOfAssets(dir);
+        const int changed = RewriteTable(assets / "tables" / table, [&](std::vector<std::string>& cells) {
+            bool hit = false;
             for (const auto& [name, value] : rows) {
                 if (cells.size() < 2 || cells[1] != name) continue;
                 // the first three cells name the row; the rest are its levels
                 for (size_t i = 3; i < cells.size(); ++i)
                     if (!cells[i].empty()) cells[i] = value;
-                ++changed;
+                hit = true;
             }
-            for (size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
-            out += "\n";
-        }
+            return hit;
+        });
         ASSERT_GT(changed, 0) << "no row of " << table << " was found";
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
-        assets = copy;
     }
     void UseDoorsNoBossBreaks() { UseAssetsWith("BuildingUpgradeValue.csv", {{"door health", "1000000"}}); }
 

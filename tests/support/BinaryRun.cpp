@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/core/Resources.h"
 #include "game/data/SaveFileFormat.h"
 #include "game/data/UserData.h"
 #include "game/data/UserDataJson.h"
@@ -17,6 +18,28 @@ namespace fs = std::filesystem;
 std::string ReadTextFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+fs::path CopyOfAssets(const fs::path& folder) {
+    const fs::path copy = folder / "assets";
+    if (!fs::exists(copy)) fs::copy(Resources::AssetsDir(), copy, fs::copy_options::recursive);
+    return copy;
+}
+
+int RewriteTable(const fs::path& file, const std::function<bool(std::vector<std::string>&)>& edit) {
+    std::istringstream in(ReadTextFile(file));
+    std::string out;
+    int changed = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+        if (edit(cells)) ++changed;
+        for (size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
+        out += "\n";
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
+    return changed;
 }
 
 BinaryRun::BinaryRun(fs::path folder) : folder_(std::move(folder)) { fs::create_directories(folder_); }

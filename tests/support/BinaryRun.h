@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,5 +64,12 @@ private:
 };
 
 std::string ReadTextFile(const std::filesystem::path& file);
+
+// A copy of the shipped assets under folder/assets (made once), for runs that play on changed
+// balance tables; its path.
+std::filesystem::path CopyOfAssets(const std::filesystem::path& folder);
+// Rewrites a CSV table in place, each row's cells handed to edit, which says whether it changed
+// them; the number of rows changed.
+int RewriteTable(const std::filesystem::path& file, const std::function<bool(std::vector<std::string>&)>& edit);
 
 }  // namespace nk
