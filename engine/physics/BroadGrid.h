@@ -49,15 +49,28 @@ public:
         size_t size() const { return _count; }
         uint32_t ItemAt(size_t i) const { return _blocks[i / kLanes].item[i % kLanes]; }
         void SetItem(size_t i, uint32_t item) { _blocks[i / kLanes].item[i % kLanes] = item; }
-        void Set(size_t i, const Entry& e);
-        Entry Get(size_t i) const;
+        void Set(size_t i, const Entry& e) {
+            Block& b = _blocks[i / kLanes];
+            size_t lane = i % kLanes;
+            b.loX[lane] = e.loX;
+            b.loY[lane] = e.loY;
+            b.hiX[lane] = e.hiX;
+            b.hiY[lane] = e.hiY;
+            b.item[lane] = e.item;
+        }
+        Entry Get(size_t i) const {
+            const Block& b = _blocks[i / kLanes];
+            size_t lane = i % kLanes;
+            return {b.loX[lane], b.loY[lane], b.hiX[lane], b.hiY[lane], b.item[lane]};
+        }
         void PushBack(const Entry& e);
         void PopBack();
         void Clear();
         // Writes out the items whose bounds meet lo..hi (sharing area), keeping only those whose
         // common lower corner of bounds lies in cell (x, y): a pair sharing several cells is
-        // found in one. Returns how many; `out` has room for size() + kLanes.
-        size_t Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out) const;
+        // found in one. With `onlyCell` (lo..hi lies in this one cell) that corner always does.
+        // Returns how many; `out` has room for size() + kLanes.
+        size_t Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out, bool onlyCell = false) const;
 
     private:
         std::vector<Block> _blocks;
@@ -78,12 +91,12 @@ public:
     static bool InRange(float coordinate);
 
     // Puts the item in the placement's span, filling in its cells.
-    void Insert(uint32_t item, Placement& placement, Vector2 lo, Vector2 hi);
+    void Insert(Placement& placement, const Entry& entry);
     // placementOf(item) gives any item's placement: an item moved within a cell is told so.
     template <typename PlacementOf>
     void Remove(uint32_t item, const Placement& placement, PlacementOf&& placementOf);
     // New bounds within the same span.
-    void Reshape(uint32_t item, const Placement& placement, Vector2 lo, Vector2 hi);
+    void Reshape(const Placement& placement, const Entry& entry);
     // The item now goes by another number.
     void Rename(uint32_t from, uint32_t to, const Placement& placement);
     // Empties every cell, keeping their storage.

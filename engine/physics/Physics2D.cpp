@@ -157,7 +157,7 @@ Physics2D& Physics2D::Current() {
 
 void Physics2D::ReserveMarks(uint32_t count) {
     if (_mark <= std::numeric_limits<uint32_t>::max() - count) return;
-    for (Proxy& p : _proxies) p.visit = p.overlap = p.touching = p.judged = 0;
+    std::fill(_marks.begin(), _marks.end(), Marks{});
     _mark = 0;
 }
 
@@ -176,6 +176,7 @@ void Physics2D::Register(Collider2D* collider) {
     proxy.serial = collider->_serial;
     _proxies.push_back(proxy);
     _shapes.push_back(collider->_shape);
+    _marks.push_back({});
     collider->_placed = false;
     collider->_movedSlot = -1;
     collider->_quietAt = 0;  // marks of another world mean nothing here
@@ -201,6 +202,7 @@ void Physics2D::Unregister(Collider2D* collider) {
         _colliders[slot] = last;
         _proxies[slot] = _proxies[lastSlot];
         _shapes[slot] = _shapes[lastSlot];
+        _marks[slot] = _marks[lastSlot];
         last->_slot = slot;
         if (last->_placed && !last->_aside) _grid.Rename(lastSlot, slot, last->_placement);
         for (const auto& link : last->_links) {
@@ -215,6 +217,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     _colliders.pop_back();
     _proxies.pop_back();
     _shapes.pop_back();
+    _marks.pop_back();
     if (collider->_links.empty()) return;
 
     // Every contact goes before any is told, so a handler sees the world without this collider.
@@ -271,17 +274,21 @@ void Physics2D::Refresh() {
         _grid.Clear();
         for (Collider2D* c : _colliders)
             if (c->_placed && !c->_aside)
-                _grid.Insert(c->_slot, c->_placement, _proxies[c->_slot].lo, _proxies[c->_slot].hi);
+                _grid.Insert(c->_placement, EntryOf(c->_slot));
     }
+}
+
+BroadGrid::Entry Physics2D::EntryOf(uint32_t slot) const {
+    const Proxy& proxy = _proxies[slot];
+    return {proxy.lo.x, proxy.lo.y, proxy.hi.x, proxy.hi.y, slot};
 }
 
 void Physics2D::Place(Collider2D* collider) {
     BroadGrid::Span span;
     bool inGrid = BroadGrid::SpanOf(collider->_shape.Bounds(), span);
-    const Proxy& proxy = _proxies[collider->_slot];
     if (collider->_placed) {
         if (inGrid && !collider->_aside && span == collider->_placement.span) {
-            _grid.Reshape(collider->_slot, collider->_placement, proxy.lo, proxy.hi);
+            _grid.Reshape(collider->_placement, EntryOf(collider->_slot));
             return;
         }
         Unplace(collider);
@@ -290,7 +297,7 @@ void Physics2D::Place(Collider2D* collider) {
     collider->_aside = !inGrid;
     if (inGrid) {
         collider->_placement.span = span;
-        _grid.Insert(collider->_slot, collider->_placement, proxy.lo, proxy.hi);
+        _grid.Insert(collider->_placement, EntryOf(collider->_slot));
     } else {
         _aside.push_back(collider);
     }
@@ -467,9 +474,9 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     const uint32_t pass = ++_mark;
     const uint32_t slot = moved->_slot;
     Proxy& self = _proxies[slot];
-    const uint32_t judged = self.judged;
-    auto pairOf = [moved, &self, slot, this](const Proxy& other) {
-        auto otherSlot = static_cast<uint32_t>(&other - _proxies.data());
+    Marks* const marks = _marks.data();
+    const uint32_t judged = marks[slot].judged;
+    auto pairOf = [moved, &self, slot](const Proxy& other, uint32_t otherSlot) {
         bool first = self.serial < other.serial;
         return first ? Pair{moved, other.collider, -1, false, false, slot, otherSlot}
                      : Pair{other.collider, moved, -1, false, false, otherSlot, slot};
@@ -478,9 +485,9 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     // again. When that is all of them, none ended and the links need no second look.
     size_t kept = 0;
     for (const auto& link : moved->_links) {
-        Proxy& p = _proxies[link.otherSlot];
-        p.touching = pass;
-        kept += p.judged == judged;
+        Marks& m = marks[link.otherSlot];
+        m.touching = pass;
+        kept += m.judged == judged;
     }
     const Vector2 lo = self.lo, hi = self.hi;
     const Transform& transform = *self.transform;
@@ -488,47 +495,50 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     // Only a neighbour whose bounds meet ours is looked at further.
     const Shape2D& shape = _shapes[slot];
     const Shape2D* const shapes = _shapes.data();
-    // (within: the bounds are known to meet.)
-    auto meet = [&](Proxy& p, bool within) {
-        const Shape2D& other = shapes[&p - proxies];
-        if (!(within ? shape.OverlapsWithin(other) : shape.Overlaps(other))) return;
-        // One body shares a top; under it, a side that is the top is the other's ancestor.
-        if (p.top == self.top &&
-            (self.top == &transform || p.top == p.transform || Related(transform, *p.transform)))
-            return;
-        p.overlap = pass;
-        if (p.touching != pass) {
-            lists.began.push_back(pairOf(p));
+    auto overlapping = [&](uint32_t other) {
+        Marks& m = marks[other];
+        m.overlap = pass;
+        if (m.touching != pass) {
+            lists.began.push_back(pairOf(proxies[other], other));
         } else {
             ++kept;
         }
     };
+    // (within: the bounds are known to meet.)
+    auto meet = [&](uint32_t other, bool within) {
+        const Shape2D& otherShape = shapes[other];
+        if (!(within ? shape.OverlapsWithin(otherShape) : shape.Overlaps(otherShape))) return;
+        const Proxy& p = proxies[other];
+        // One body shares a top; under it, a side that is the top is the other's ancestor.
+        if (p.top == self.top &&
+            (self.top == &transform || p.top == p.transform || Related(transform, *p.transform)))
+            return;
+        overlapping(other);
+    };
     if (moved->_aside) {
-        for (size_t other = 0; other < _proxies.size(); ++other) {
-            Proxy& p = proxies[other];
-            if (p.judged != judged) meet(p, false);
-        }
+        for (size_t other = 0; other < _proxies.size(); ++other)
+            if (marks[other].judged != judged) meet(static_cast<uint32_t>(other), false);
     } else {
+        const bool onlyCell = moved->_placement.known == 1;
         _grid.ForEachCell(moved->_placement, [&](int32_t x, int32_t y, const BroadGrid::Items& items) {
             if (_near.size() < items.size() + BroadGrid::Items::kLanes)
                 _near.resize(items.size() + BroadGrid::Items::kLanes);
             uint32_t* near = _near.data();
-            size_t count = items.Near(lo, hi, x, y, near);
-            for (size_t k = 0; k < count; ++k) {
-                Proxy& p = proxies[near[k]];
-                if (p.judged != judged) meet(p, true);  // (judged: moved too, and this pair was judged with it)
-            }
+            size_t count = items.Near(lo, hi, x, y, near, onlyCell);
+            for (size_t k = 0; k < count; ++k)
+                if (marks[near[k]].judged != judged) meet(near[k], true);  // (judged: moved too, and this pair was judged with it)
         });
         for (Collider2D* c : _aside) {
-            Proxy& p = proxies[c->_slot];
-            if (p.judged != judged && (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y)) meet(p, true);
+            const Proxy& p = proxies[c->_slot];
+            if (marks[c->_slot].judged != judged && (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y))
+                meet(c->_slot, true);
         }
     }
     if (kept == moved->_links.size()) return;
     for (const auto& link : moved->_links) {
-        const Proxy& p = _proxies[link.otherSlot];
-        if (p.judged == judged || p.overlap == pass) continue;
-        Pair pair = pairOf(p);
+        const Marks& m = marks[link.otherSlot];
+        if (m.judged == judged || m.overlap == pass) continue;
+        Pair pair = pairOf(proxies[link.otherSlot], link.otherSlot);
         pair.contact = static_cast<int32_t>(link.contact);
         lists.ended.push_back(pair);
     }
@@ -544,7 +554,7 @@ void Physics2D::Step() {
     ReserveMarks(static_cast<uint32_t>(std::min<size_t>(_moved.size() + 1, 1u << 30)));
     const uint32_t judged = ++_mark;
     for (Collider2D* c : _moved) {
-        _proxies[c->_slot].judged = judged;
+        _marks[c->_slot].judged = judged;
         Judge(c, lists);
     }
     for (Collider2D* c : _moved) c->_movedSlot = -1;
@@ -634,9 +644,9 @@ std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float
     ReserveMarks(1);
     const uint32_t pass = ++_mark;
     auto test = [&](Collider2D* c) {
-        Proxy& p = _proxies[c->_slot];
-        if (p.visit == pass) return;
-        p.visit = pass;
+        Marks& m = _marks[c->_slot];
+        if (m.visit == pass) return;
+        m.visit = pass;
         if (c->gameObject().IsDestroyPending()) return;
         if (auto t = c->_shape.Raycast(origin, unit, distance)) hits.push_back({c, origin + unit * *t, *t});
     };

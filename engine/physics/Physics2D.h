@@ -98,8 +98,7 @@ private:
     class ScratchScope;
     // What a step reads and marks of a collider near a moved one, packed together by slot.
     struct Proxy {
-        Vector2 lo, hi;                                             // the shape's bounds
-        uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;  // marks of one pass
+        Vector2 lo, hi;  // the shape's bounds
         const Transform* transform = nullptr;
         // The transform's top ancestor (itself when it has no parent), as of the shape: a new
         // parent anywhere above moves it. Two colliders under different tops are never related.
@@ -116,6 +115,8 @@ private:
     void Refresh();
     void Update(Collider2D* collider);
     void Place(Collider2D* collider);
+    // The collider's record in the grid's cells.
+    BroadGrid::Entry EntryOf(uint32_t slot) const;
     void Unplace(Collider2D* collider);
     void MarkMoved(Collider2D* collider);
     void UnmarkMoved(Collider2D* collider);
@@ -144,6 +145,11 @@ private:
     std::vector<Collider2D*> _colliders;  // simulated, by slot (in no order)
     std::vector<Proxy> _proxies;          // by slot
     std::vector<Shape2D> _shapes;         // by slot, the colliders' _shape side by side
+    // Marks of one pass, by slot: a pass over a crowd's links writes only these, kept small.
+    struct Marks {
+        uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;
+    };
+    std::vector<Marks> _marks;
     std::vector<Collider2D*> _moved;      // since the last step
     std::vector<Collider2D*> _stale;      // shapes changed by their own settings
     std::vector<Collider2D*> _aside;      // not in the grid
