@@ -15,6 +15,9 @@ struct TalentData {
     std::string IconTalent;
     std::string SpriteRibbon;
     bool IsRewardAds = false;
+
+    // The type's name and the value, for logs.
+    std::string Description() const;
 };
 
 }  // namespace nk

@@ -17,3 +17,8 @@ enum class TypeTalent {
 };
 
 }  // namespace nk
+
+namespace nk {
+// The enumeration name ("IncreaseHpDoor"); "Unknown" outside the range.
+const char* Name(TypeTalent type);
+}  // namespace nk

@@ -19,8 +19,9 @@
 #include "game/economy/DailyRewardsService.h"
 #include "game/economy/DailyRewardsServiceData.h"
 #include "game/economy/OffersServicePlaceholder.h"
-#include "game/economy/ShopServicePlaceholder.h"
-#include "game/economy/TalentServicePlaceholder.h"
+#include "game/economy/ShopService.h"
+#include "game/economy/WheelFortuneData.h"
+#include "game/economy/TalentService.h"
 #include "game/frame/CoroutineRunner.h"
 #include "game/frame/InputService.h"
 #include "game/frame/SceneLoaderService.h"
@@ -31,13 +32,15 @@
 #include "game/memons/MemonCombatGameCoreConfig.h"
 #include "game/memons/MemonCombatGameCoreService.h"
 #include "game/memons/MemonsFactoryService.h"
-#include "game/online/AdapterAnalyticsServicePlaceholder.h"
+#include "game/online/AdapterAnalyticsService.h"
 #include "game/online/AdsService.h"
-#include "game/online/AuthServicePlaceholder.h"
-#include "game/online/CloudBalanceServicePlaceholder.h"
-#include "game/online/LiederBoardServicePlaceholder.h"
+#include "engine/sdk/CloudAuth.h"
+#include "engine/sdk/CloudDatabase.h"
+#include "game/online/AuthService.h"
+#include "game/online/CloudBalanceService.h"
+#include "game/online/LiederBoardService.h"
 #include "game/online/LocalNotificationService.h"
-#include "game/online/RealtimeDatabaseServicePlaceholder.h"
+#include "game/online/RealtimeDatabaseService.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/UIFactoryService.h"
 
@@ -66,6 +69,10 @@ EntryPointGame::~EntryPointGame() = default;
 void EntryPointGame::InstallBindings(Container& container) {
     // The arena's data asset: the static data service hands it the balance tables.
     auto combatConfig = std::make_shared<MemonCombatGameCoreConfig>();
+    // Shared by the daily rewards and the balance download, which updates it.
+    auto dailyRewardsData = DailyRewardsServiceData::Load();
+    // Shared by the talent service and the balance download, which updates its prices.
+    auto talentServiceData = TalentServiceData::Load();
     // 1
     container
         .Bind<StaticDataService>([text = TextAssetsStaticData, buildings = DisplayBuildingsData,
@@ -78,7 +85,17 @@ void EntryPointGame::InstallBindings(Container& container) {
     // 2: its start-up step loads the save file.
     container.Bind<LoadSaveService>(Make<LoadSaveService>()).As<ILoadSaveService>().WithInitialize();
     // 3
-    container.Bind<CloudBalanceServicePlaceholder>(Make<CloudBalanceServicePlaceholder>())
+    container
+        .Bind<CloudBalanceService>([text = TextAssetsStaticData, http = _options.httpClient,
+                                    daily = dailyRewardsData, talents = talentServiceData](Container& c) {
+            // The data assets that take their values from the downloaded other-balance table.
+            std::vector<std::shared_ptr<ICloudDataReceiver>> receivers{
+                std::make_shared<CloudDataReceiver>([daily](const StringGrid& grid) { daily->SetCloudData(grid); }),
+                std::make_shared<CloudDataReceiver>([talents](const StringGrid& grid) { talents->SetCloudData(grid); })};
+            return std::make_shared<CloudBalanceService>(c.Resolve<IRunnerCoroutine>(), text,
+                                                         c.Resolve<ILoadSaveService>(),
+                                                         c.Resolve<IAdapterAnalyticsService>(), receivers, http);
+        })
         .As<ICloudBalanceService>();
     // 4: the routine host, an object of its own kept across scene loads.
     GameObject* host = Resources::Instantiate(CoroutineRunner::TemplatePath);
@@ -95,9 +112,10 @@ void EntryPointGame::InstallBindings(Container& container) {
         .As<IStatsService>();
     // 6 to 10
     container
-        .Bind<ShopServicePlaceholder>([](Container& c) {
-            return std::make_shared<ShopServicePlaceholder>(c.Resolve<IStatsService>(),
-                                                            c.Resolve<IStaticDataService>());
+        .Bind<ShopService>([data = ShopData::Default()](Container& c) {
+            return std::make_shared<ShopService>(data, c.Resolve<IStatsService>(), c.Resolve<IStaticDataService>(),
+                                                 c.Resolve<IMemonsFactoryService>(),
+                                                 c.Resolve<IAdapterAnalyticsService>());
         })
         .As<IShopService>();
     container
@@ -155,16 +173,23 @@ void EntryPointGame::InstallBindings(Container& container) {
                 c.Resolve<IMemonsFactoryService>());
         })
         .As<IAdsService>();
-    container.Bind<TalentServicePlaceholder>(Make<TalentServicePlaceholder>()).As<ITalentService>();
+    container
+        .Bind<TalentService>([data = talentServiceData](Container& c) {
+            return std::make_shared<TalentService>(c.Resolve<IStatsService>(), data,
+                                                   c.Resolve<IAdapterAnalyticsService>());
+        })
+        .As<ITalentService>();
     // 16
     container
         .Bind<GlobalTimeService>([http = _options.httpClient](Container& c) {
             return std::make_shared<GlobalTimeService>(c.Resolve<IRunnerCoroutine>(), http);
         })
         .As<IGlobalTimeService>();
+    // The wheel's data asset; the wheel takes its sectors from the balance table when it opens.
+    container.BindInstance<WheelFortuneData>(WheelFortuneData::Load());
     // 17 to 19
     container
-        .Bind<DailyRewardsService>([data = DailyRewardsServiceData::Load()](Container& c) {
+        .Bind<DailyRewardsService>([data = dailyRewardsData](Container& c) {
             return std::make_shared<DailyRewardsService>(
                 c.Resolve<IGlobalTimeService>(), c.Resolve<ILoadSaveService>(),
                 c.Resolve<IStaticDataService>(), data, c.Resolve<IStatsService>());
@@ -182,8 +207,7 @@ void EntryPointGame::InstallBindings(Container& container) {
         })
         .As<IAttemptsService>();
     // 20, 21
-    container.Bind<AdapterAnalyticsServicePlaceholder>(Make<AdapterAnalyticsServicePlaceholder>())
-        .As<IAdapterAnalyticsService>();
+    container.Bind<AdapterAnalyticsService>(Make<AdapterAnalyticsService>()).As<IAdapterAnalyticsService>();
     container
         .Bind<TranslateService>([data = TranslateServiceData](Container& c) {
             return std::make_shared<TranslateService>(*data, c.Resolve<ILoadSaveService>());
@@ -214,9 +238,16 @@ void EntryPointGame::InstallBindings(Container& container) {
                 c.Resolve<ITranslateService>());
         })
         .As<IMemonCombatGameCoreService>();
-    container.Bind<AuthServicePlaceholder>(Make<AuthServicePlaceholder>());
-    container.Bind<LiederBoardServicePlaceholder>(Make<LiederBoardServicePlaceholder>());
-    container.Bind<RealtimeDatabaseServicePlaceholder>(Make<RealtimeDatabaseServicePlaceholder>());
+    container.Bind<AuthService>(
+        [](Container&) { return std::make_shared<AuthService>(Engine::Current().Local<CloudAuth>()); });
+    container.Bind<LiederBoardService>([](Container& c) {
+        return std::make_shared<LiederBoardService>(c.Resolve<AuthService>(), c.Resolve<IStatsService>(),
+                                                    c.Resolve<RealtimeDatabaseService>(),
+                                                    c.Resolve<IUIFactoryService>());
+    });
+    container.Bind<RealtimeDatabaseService>([](Container&) {
+        return std::make_shared<RealtimeDatabaseService>(Engine::Current().Local<CloudDatabase>());
+    });
     // 28: its start-up step runs after the save file is loaded.
     container.Bind<OffersServicePlaceholder>(Make<OffersServicePlaceholder>()).WithInitialize();
 }

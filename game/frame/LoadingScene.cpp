@@ -1,9 +1,13 @@
+#include <cmath>
 #include <memory>
 
 #include "engine/Core.h"
 #include "game/data/FirstStartInitLanguageId.h"
 #include "game/data/LoaderGlobalTime.h"
 #include "game/frame/CheckerFocusApp.h"
+#include "game/online/InitServicesAnalytics.h"
+#include "game/online/LoadingCloudBalance.h"
+#include "game/online/AuthCheckAtStart.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/ButtonClickSound.h"
 
@@ -21,7 +25,15 @@ public:
     }
     void Start() override {
         _operation = Engine::Current().LoadSceneAsync("Menu");
-        _operation->allowSceneActivation = true;
+        // The menu waits until every balance table download has reported.
+        auto* balance = gameObject().GetComponent<LoadingCloudBalance>();
+        _operation->allowSceneActivation = !balance;
+        if (balance) {
+            balance->ChangedProgress.Add(Owner(this), [operation = _operation](float part) {
+                if (std::abs(part - 1.0f) <= 0.01f) operation->allowSceneActivation = true;
+            });
+            balance->Load();
+        }
     }
 
 private:
@@ -32,7 +44,10 @@ const SceneRegistration loadingScene{"Loading", [] {
     auto* root = GameObject::Create("Loading");
     root->AddComponent<FirstStartInitLanguageId>();
     root->AddComponent<LoadingStarter>();
+    root->AddComponent<LoadingCloudBalance>();
+    root->AddComponent<InitServicesAnalytics>();
     root->AddComponent<LoaderGlobalTime>();
+    root->AddComponent<AuthCheckAtStart>();
     // Music and the click sound outlive every scene; a second boot finds them already there.
     if (!GameObject::FindObjectOfType<BackgroundMusic>(true)) Resources::Instantiate(BackgroundMusic::TemplatePath);
     if (!GameObject::FindObjectOfType<ButtonClickSound>(true))

@@ -79,7 +79,9 @@ Routine MemonInLevel::Wander() {
         FloorTileRoom* target = RandomClosestTile(*current);
         if (!target) co_return;
         Jump(*target);
+        _hopping = true;
         co_await WaitForSeconds(_durationJump);
+        _hopping = false;
         _currentTile = target;
     }
 }

@@ -47,6 +47,8 @@ public:
     float StartScaleSprite() const { return _startScaleSprite; }
     // Hops made so far.
     int CountJumps() const { return _countJumps; }
+    // In the air between two tiles (CurrentTile is still the one it left).
+    bool IsHopping() const { return _hopping; }
 
     // The night's pickups: the five owned memons of the highest tiers that have pictures (equal
     // tiers in list order), each on a random free tile of the room. Returns the objects made.
@@ -69,6 +71,7 @@ private:
     float _startScaleSprite = 1;
     int _countJumps = 0;
     bool _running = false;
+    bool _hopping = false;
     RandomGenerator _random;
 };
 

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Resources.h"
-#include "game/ui/PlaceholderWindow.h"
 
 namespace nk {
 
 class Transform;
 
-// Stands in for the night selection until it is built: it shows its path, keeps its calls for tests
-// and closes with its button. The real one replaces this file.
-class SelectLevelPanel final : public PlaceholderWindow {
+// The night selection: a grid the factory fills with one tile per night, and a close button.
+class SelectLevelPanel final : public Component {
 public:
     static constexpr const char* TemplatePath = "SelectLevelPanel";
+    static constexpr int TitleTextId = 239;
+    static constexpr int Columns = 3;
 
     // Where the factory puts the night buttons.
     Transform* ParentButtonsSelectLevel = nullptr;

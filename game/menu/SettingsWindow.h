@@ -1,19 +1,39 @@
 #pragma once
+#include <memory>
 
+#include "engine/core/Component.h"
+#include "engine/core/Injectable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "game/ui/PlaceholderWindow.h"
 
 namespace nk {
 
-// Stands in for the settings window until it is built: it shows its path, keeps its calls for tests
-// and closes with its button. The real one replaces this file.
-class SettingsWindow final : public PlaceholderWindow {
+class CheckBox;
+class DropDownLanguage;
+class ISettingsService;
+class WindowBase;
+
+// Music and sound switches and the language list.
+class SettingsWindow final : public Component, public Injectable {
 public:
     static constexpr const char* TemplatePath = "SettingsWindow";
+    static constexpr int TitleTextId = 18;
 
+    void InjectFrom(Container& container) override;
+    void Construct(std::shared_ptr<ISettingsService> settingsService);
     void Run();
+    void Close();
+
+    CheckBox* CheckMusic() const { return _checkMusic.Get(); }
+    CheckBox* CheckSounds() const { return _checkSounds.Get(); }
+    DropDownLanguage* Language() const { return _language.Get(); }
+    WindowBase* GetWindowBase() const { return _windowBase.Get(); }
 
 private:
+    Ref<CheckBox> _checkMusic, _checkSounds;
+    Ref<DropDownLanguage> _language;
+    Ref<WindowBase> _windowBase;
+    std::shared_ptr<ISettingsService> _settingsService;
     static const TemplateRegistration _template;
 };
 

@@ -15,6 +15,7 @@
 #include "game/economy/DailyRewardData.h"
 #include "game/economy/IDailyRewardsService.h"
 #include "game/economy/IShopService.h"
+#include "game/economy/WheelFortune.h"
 #include "game/frame/DateTime.h"
 #include "game/match/Boss.h"
 #include "game/match/Door.h"
@@ -117,9 +118,8 @@ void AdsService::ShowAdsRecovery(Door& door, RecoveryDoorWindow& recoveryDoorWin
 }
 
 void AdsService::ShowAdsWheelSpin(WheelFortune& wheelFortune) {
-    // The wheel window has no spin of its own yet; the ad spin is counted here.
-    (void)wheelFortune;
-    Ask([this] {
+    // the wheel spins, or pays a drawn sector without a window when it has gone meanwhile
+    Ask([this, spin = wheelFortune.SpinAfterAds()] {
         auto& spins = _loadSaveService->UserData().WheelFortuneSpinData;
         const int today = Today();
         spins.CountCollectingOfDay = spins.LastDayYearCollected == today ? spins.CountCollectingOfDay + 1 : 1;
@@ -127,6 +127,7 @@ void AdsService::ShowAdsWheelSpin(WheelFortune& wheelFortune) {
         spins.LastSecondCollected = Now();
         _loadSaveService->Save();
         Send("WheelSpin");
+        if (spin) spin();
     });
 }
 

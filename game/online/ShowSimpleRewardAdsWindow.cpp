@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/ITranslateService.h"
 #include "game/online/IAdsService.h"
 #include "game/ui/UIBuilder.h"
 #include "game/ui/WindowBase.h"
@@ -15,8 +16,9 @@
 namespace nk {
 
 namespace {
-constexpr int kTextWatchAd = 30;  // "Watch an ad"
-}
+constexpr int kTextWatchAd = 30;   // "Watch an ad"
+constexpr int kTextNoAdYet = 268;  // "No ad is ready right now."
+}  // namespace
 
 const TemplateRegistration ShowSimpleRewardAdsWindow::_template{
     TemplatePath, [](GameObject& root) {
@@ -51,11 +53,13 @@ const TemplateRegistration ShowSimpleRewardAdsWindow::_template{
     }};
 
 void ShowSimpleRewardAdsWindow::InjectFrom(Container& container) {
-    Construct(container.TryResolve<IAdsService>());
+    Construct(container.TryResolve<IAdsService>(), container.TryResolve<ITranslateService>());
 }
 
-void ShowSimpleRewardAdsWindow::Construct(std::shared_ptr<IAdsService> adsService) {
+void ShowSimpleRewardAdsWindow::Construct(std::shared_ptr<IAdsService> adsService,
+                                          std::shared_ptr<ITranslateService> translateService) {
     _adsService = std::move(adsService);
+    _translateService = std::move(translateService);
 }
 
 std::string ShowSimpleRewardAdsWindow::FormatWait(int64_t seconds) {
@@ -82,7 +86,12 @@ void ShowSimpleRewardAdsWindow::CheckAvailable() {
     const bool available = _adsService && _adsService->GetStatusAvailableRewardAdsRubies();
     if (Text* cooldown = _cooldownText.Get()) {
         cooldown->gameObject().SetActive(!available);
-        cooldown->SetText(FormatWait(_adsService ? _adsService->GetLastTimeToAvailableRewardAdsRubies() : 0));
+        const int64_t wait = _adsService ? _adsService->GetLastTimeToAvailableRewardAdsRubies() : 0;
+        // nothing to wait out, yet no ad: a countdown of zeros would say nothing
+        if (wait <= 0 && !available && _translateService)
+            cooldown->SetText(_translateService->GetTranslate(kTextNoAdYet));
+        else
+            cooldown->SetText(FormatWait(wait));
     }
     if (Button* button = _adsButton.Get()) button->SetInteractable(available);
 }

@@ -12,6 +12,7 @@ namespace nk {
 
 class Button;
 class IAdsService;
+class ITranslateService;
 class Text;
 class WindowBase;
 
@@ -22,7 +23,8 @@ public:
     static constexpr const char* TemplatePath = "ShowSimpleRewardAdsWindow";
 
     void InjectFrom(Container& container) override;
-    void Construct(std::shared_ptr<IAdsService> adsService);
+    void Construct(std::shared_ptr<IAdsService> adsService,
+                   std::shared_ptr<ITranslateService> translateService = nullptr);
     void Run();
     // Checks availability now (and every second while the window lives).
     void CheckAvailable();
@@ -36,6 +38,7 @@ public:
 
 private:
     std::shared_ptr<IAdsService> _adsService;
+    std::shared_ptr<ITranslateService> _translateService;
     Ref<Button> _adsButton;
     Ref<Text> _countRewardText;
     Ref<Text> _cooldownText;

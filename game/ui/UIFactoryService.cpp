@@ -440,9 +440,15 @@ void UIFactoryService::ShowBuyTalentWindow(int numberTalent, ButtonTalent& butto
     _currentBuyTalentWindow = window;
     auto* rect = window->gameObject().GetComponent<RectTransform>();
     if (!rect) throw std::logic_error("the talent purchase window has no rectangle");
-    auto placement = PlaceBuyTalentWindow(rect->AnchoredPosition());
+    // The side is read in the night block, so a button in its right half opens to the left;
+    // the window itself keeps beside its button.
+    const Vector2 own = rect->AnchoredPosition();
+    const auto* buttonRect = buttonTalent.gameObject().GetComponent<RectTransform>();
+    const float buttonX = buttonRect ? buttonRect->AnchoredPosition().x : 0.0f;
+    auto placement = PlaceBuyTalentWindow({own.x + buttonX, own.y});
     if (placement.Mirrored) window->ReflectionX();
-    rect->SetAnchoredPosition(placement.AnchoredPosition);
+    const float side = own.x + 50;
+    rect->SetAnchoredPosition({placement.Mirrored ? -side : side, placement.AnchoredPosition.y});
     window->Run(numberTalent);
 }
 

@@ -199,7 +199,9 @@ TEST_F(DriverApp, FirstStartLeavesTheDefaultSaveAndTheDriverPrintsIt) {
     EXPECT_TRUE(std::filesystem::exists(run.Data() / "nightkeep.log"));
     EXPECT_EQ(Launch("--headless --offline", "save\n"), 0) << Errors();
     EXPECT_EQ(output.rfind("{\"ShownPrivacy\":false,", 0), 0u) << output;
-    EXPECT_NE(output.find("\"UserName\":\"default\""), std::string::npos) << output;
+    // the menu gives a new player a name of its own on the first visit
+    EXPECT_EQ(output.find("\"UserName\":\"default\""), std::string::npos) << output;
+    EXPECT_NE(output.find("\"UserName\":\"User"), std::string::npos) << output;
 }
 
 }  // namespace

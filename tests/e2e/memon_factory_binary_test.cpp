@@ -73,6 +73,9 @@ protected:
         m.FirstBottleCreated = true;
         m.FirstBottleOpened = true;
         data.StatsUserData.CountRubies = 10;  // the tier-1 open-now price
+        // the menu's start-up windows would cover the factory: the daily track and today's spin are done
+        data.StatsUserData.DailyReward.LastCollectedNumber = 6;
+        data.WheelFortuneSpinData.LastDayYearCollected = 1;  // 2025-01-01
         return data;
     }
     int Play(const std::string& script) {
@@ -207,6 +210,8 @@ TEST_F(MemonFactoryBinary, TheFirstMergeTutorialFreesTwoCardsAndItsDialogShowsHa
     UserData data;
     data.MemonData.HasMemons = {Memon("c", 3, 1, kNow - 100), Memon("b", 2, 1, kNow - 200),
                                 Memon("a", 1, 1, kNow - 300)};
+    data.StatsUserData.DailyReward.LastCollectedNumber = 6;  // no start-up windows over the factory
+    data.WheelFortuneSpinData.LastDayYearCollected = 1;
     run.WriteSave(data);
     std::string script = "wait 0.5\n";
     script += Drag("Memon_c", kList + "/Memon_a") + "tap " + kList + "/Memon_c\nwait 0.4\ntree RootUI\n";

@@ -493,7 +493,7 @@ private:
     std::vector<std::string>& _log;
 };
 
-class AddingTalents final : public ITalentService {
+class AddingTalents final : public TalentServicePlaceholder {
 public:
     explicit AddingTalents(std::vector<std::string>& log) : _log(log) {}
     std::shared_ptr<BuildingUpgradeData> GetUpgradeData(std::shared_ptr<BuildingUpgradeData> data) override {

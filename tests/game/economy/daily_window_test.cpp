@@ -39,6 +39,9 @@ protected:
         app->Harness().LoadScene("Menu");
         Connect();
         Advance(1);  // the ad SDK is up and its first ad has loaded
+        // the menu opens its own daily window once the time is known: not the one under test
+        for (auto* opened : GameObject::FindObjectsOfType<DailyRewardWindow>()) Destroy(&opened->gameObject());
+        Advance(0.1);
     }
     ~DailyWindow() override { Screen::Reset(); }
 

@@ -29,13 +29,13 @@
 #include "game/match/boosters/IBoostersService.h"
 #include "game/memons/IMemonsFactoryService.h"
 #include "game/memons/MemonCombatGameCoreService.h"
-#include "game/online/AuthServicePlaceholder.h"
+#include "game/online/AuthService.h"
 #include "game/online/IAdapterAnalyticsService.h"
 #include "game/online/IAdsService.h"
 #include "game/online/ICloudBalanceService.h"
 #include "game/online/ILocalNotificationService.h"
-#include "game/online/LiederBoardServicePlaceholder.h"
-#include "game/online/RealtimeDatabaseServicePlaceholder.h"
+#include "game/online/LiederBoardService.h"
+#include "game/online/RealtimeDatabaseService.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/ui/IUIFactoryService.h"
 #include "support/GameApp.h"
@@ -79,9 +79,9 @@ TEST(Wiring, EveryServiceOfTheRunResolvesToOneInstance) {
     ExpectOneInstance<MemonCombatGameCoreService>(c, "MemonCombatGameCoreService");
     EXPECT_EQ(std::static_pointer_cast<IMemonCombatGameCoreService>(c.Resolve<MemonCombatGameCoreService>()),
               c.Resolve<IMemonCombatGameCoreService>());
-    ExpectOneInstance<AuthServicePlaceholder>(c, "AuthService");
-    ExpectOneInstance<LiederBoardServicePlaceholder>(c, "LiederBoardService");
-    ExpectOneInstance<RealtimeDatabaseServicePlaceholder>(c, "RealtimeDatabaseService");
+    ExpectOneInstance<AuthService>(c, "AuthService");
+    ExpectOneInstance<LiederBoardService>(c, "LiederBoardService");
+    ExpectOneInstance<RealtimeDatabaseService>(c, "RealtimeDatabaseService");
     ExpectOneInstance<OffersServicePlaceholder>(c, "OffersService");
     // The save service is bound as itself too, and is the same object.
     EXPECT_EQ(std::static_pointer_cast<ILoadSaveService>(c.Resolve<LoadSaveService>()),

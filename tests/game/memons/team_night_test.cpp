@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,15 +109,23 @@ NightShown PlayNight(uint64_t seed, const std::vector<int>& tiers, double advanc
     }
     if (advanceSeconds > 0) {
         app.Harness().Advance(advanceSeconds);
-        for (MemonInLevel* pickup : GameObject::FindObjectsOfType<MemonInLevel>()) {
-            EXPECT_GE(pickup->CountJumps(), 1);
-            EXPECT_NE(pickup->CurrentTile(), nullptr);
-            if (!pickup->CurrentTile()) continue;
-            EXPECT_EQ(pickup->CurrentTile()->GetRoom()->NumberRoom, shown.room);
-            // Landed within the offset circle of its tile (the jump's height is gone by then).
-            const float away = Vector3::Distance(pickup->transform().Position(), pickup->CurrentTile()->transform().Position());
-            EXPECT_LE(away, MemonInLevel::JumpOffsetRadius + 1e-3f);
+        // Each is looked at between two hops (a rest outlasts a hop, so 4 s holds one).
+        std::set<MemonInLevel*> seen;
+        const auto all = GameObject::FindObjectsOfType<MemonInLevel>();
+        for (int step = 0; step < 200 && seen.size() < all.size(); ++step, app.Harness().Advance(0.02)) {
+            for (MemonInLevel* pickup : all) {
+                if (pickup->IsHopping() || !seen.insert(pickup).second) continue;
+                EXPECT_GE(pickup->CountJumps(), 1);
+                EXPECT_NE(pickup->CurrentTile(), nullptr);
+                if (!pickup->CurrentTile()) continue;
+                EXPECT_EQ(pickup->CurrentTile()->GetRoom()->NumberRoom, shown.room);
+                // Landed within the offset circle of its tile (the jump's height is gone by then).
+                const float away =
+                    Vector3::Distance(pickup->transform().Position(), pickup->CurrentTile()->transform().Position());
+                EXPECT_LE(away, MemonInLevel::JumpOffsetRadius + 1e-3f);
+            }
         }
+        EXPECT_EQ(seen.size(), all.size()) << "a pickup never rested";
         // One taken away mid-hop: its hop and wander end with it, the others go on.
         auto left = GameObject::FindObjectsOfType<MemonInLevel>();
         if (!left.empty()) {

@@ -35,6 +35,7 @@
 #include "game/match/ui/SurvivalistIconGroup.h"
 #include "game/memons/factory/FactoryCards.h"
 #include "game/menu/IconMatching.h"
+#include "game/menu/LiederboardWindow.h"
 #include "game/menu/SelectLevelButton.h"
 #include "game/ui/MessageWindow.h"
 #include "game/ui/PlaceholderWindow.h"
@@ -268,6 +269,8 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
          [](F& f, T&) { f.ShowMessageWindow("Title", "Body"); }},
         {"CreateElementUI(root) ExitNightWindow", "ExitNightWindow", root, false,
          [](F& f, T&) { f.CreateElementUI<ExitNightWindow>("ExitNightWindow"); }},
+        {"CreateElementUI(root) LiederboardWindow", "LiederboardWindow", root, false,
+         [](F& f, T&) { f.CreateElementUI<LiederboardWindow>("LiederboardWindow"); }},
         // the generic operations and the paths their callers hold
         {"CreateElementUI(layer)", "EndCombatWindow", layer(4), false,
          [](F& f, T&) { f.CreateElementUI<PlaceholderWindow>("EndCombatWindow", PriorityIndexUI::EndUI); }},
@@ -276,7 +279,7 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             T&) { f.CreateElementUI<PlaceholderWindow>("HandPrefab", PriorityIndexUI::AppearingOccasionally); }},
     };
     std::vector<std::string> rootPaths = {
-        "OfferWindow", "MatchingCombatWindow", "BuyFlaskManaWindow", "LiederboardWindow"};
+        "OfferWindow", "MatchingCombatWindow", "BuyFlaskManaWindow"};
     std::vector<OpenCase> all = cases;
     for (const auto& path : rootPaths)
         all.push_back({"CreateElementUI(root)", nullptr, root, false,
@@ -314,10 +317,14 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             UIFactoryService::PanelSwitchBoosterLevelBossPath,
             // the arena's result leaves only for the menu, the matching window with the scene
             "EndCombatWindow", "MatchingCombatWindow",
-            // a message goes by itself
-            UIFactoryService::SimpleMessagePanelPath,
+            // a message goes by itself, the balance panel when the download ends
+            UIFactoryService::SimpleMessagePanelPath, UIFactoryService::LoadingBalancePanelPath,
+            // a character tile goes with its panel
+            UIFactoryService::SwitchButtonCharacterPath,
             // the merge tutorial's hand goes with its card
-            UIFactoryService::MemonTutorialHandPath};
+            UIFactoryService::MemonTutorialHandPath,
+            // a talent's node and a night's block are parts of the talent window
+            UIFactoryService::TalentButtonPath, UIFactoryService::TalentNightInWindowPath};
         if (withoutClose.count(c.path)) {
             Destroy(opened);
             game.Advance(0.05);
@@ -436,21 +443,35 @@ TEST_F(UIFactoryTest, ASecondTalentPurchaseWindowReplacesTheFirst) {
     auto* rect = button->gameObject().GetComponent<RectTransform>();
     EXPECT_EQ(rect->AnchoredPosition().x, -150);
     EXPECT_EQ(rect->AnchoredPosition().y, -500);
-    EXPECT_EQ(button->Calls()[0].Args, (std::vector<std::string>{"7", "3"}));
+    EXPECT_EQ(button->NumberTalent(), 7);
+    EXPECT_EQ(button->NumberNight(), 3);
 
     factory.ShowBuyTalentWindow(7, *button);
     auto* first = button->gameObject().GetComponentInChildren<BuyTalentWindow>();
     ASSERT_NE(first, nullptr);
     Ref<BuyTalentWindow> firstRef(first);
-    // made at the button's own place, so it goes 50 right: mirrored onto the left
+    // a button in the left half: 50 right of it and 200 above where it was made, not mirrored
     auto* placed = first->gameObject().GetComponent<RectTransform>();
-    EXPECT_EQ(placed->AnchoredPosition().x, -50);
-    EXPECT_EQ(placed->AnchoredPosition().y, 200);
-    ASSERT_EQ(first->Calls().size(), 2u);
-    EXPECT_EQ(first->Calls()[0].Method, "ReflectionX");
-    EXPECT_EQ(first->Calls()[1].Args, std::vector<std::string>{"7"});
+    EXPECT_EQ(placed->AnchoredPosition().x, 50);
+    EXPECT_EQ(placed->AnchoredPosition().y, -80 + 200);
+    EXPECT_FALSE(first->IsMirrored());
+    EXPECT_EQ(first->NumberTalent(), 7);
 
+    // in the right half it opens to the left, mirrored
+    ButtonTalentData right = data;
+    right.DeltaX = 0.5f;
+    auto* rightButton = factory.CreateTalentButton(right, tree.transform());
+    factory.ShowBuyTalentWindow(7, *rightButton);
+    auto* mirrored = rightButton->gameObject().GetComponentInChildren<BuyTalentWindow>();
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_TRUE(mirrored->IsMirrored());
+    EXPECT_EQ(mirrored->gameObject().GetComponent<RectTransform>()->AnchoredPosition().x, -50);
+    game.Advance(0.02);
+    EXPECT_FALSE(firstRef) << "the first window is gone";
+
+    Ref<BuyTalentWindow> secondRef(mirrored);
     factory.ShowBuyTalentWindow(8, *button);
+    firstRef = secondRef;
     game.Advance(0.02);
     EXPECT_FALSE(firstRef) << "the first window is gone";
     EXPECT_EQ(button->gameObject().GetComponentsInChildren<BuyTalentWindow>().size(), 1u);
@@ -458,10 +479,10 @@ TEST_F(UIFactoryTest, ASecondTalentPurchaseWindowReplacesTheFirst) {
 
 TEST_F(UIFactoryTest, SelectLevelPanelNumbersEveryNightFromOne) {
     factory.CreateSelectLevelPanel();
-    auto& buttons = game.Find("RootUI/SelectLevelPanel/ParentButtonsSelectLevel");
+    auto& buttons = game.Find("RootUI/SelectLevelPanel/Panel/ParentButtonsSelectLevel");
     std::vector<std::string> numbers;
     for (auto* button : buttons.GetComponentsInChildren<SelectLevelButton>())
-        numbers.push_back(button->Calls()[0].Args[0]);
+        numbers.push_back(std::to_string(button->NumberLevel()));
     ASSERT_EQ(numbers.size(), 15u);
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], std::to_string(i + 1));
 }
@@ -470,10 +491,12 @@ TEST_F(UIFactoryTest, LobbyShowsTheOwnCharacterAmongTheOpponents) {
     auto stats = game.app.Resolve<IStatsService>();
     auto icons = [&](const char* parent) {
         std::vector<std::string> out;
-        for (auto* icon : game.Find(std::string("RootUI/MathingWindow/") + parent)
+        for (auto* icon : game.Find(std::string("RootUI/MathingWindow/Panel/") + parent)
                               .GetComponentsInChildren<IconMatching>()) {
-            const auto& call = icon->Calls().at(0);
-            out.push_back(call.Method + " " + call.Args[0] + (call.Args[1] == "true" ? " own" : ""));
+            const int type = icon->IsBoss() ? static_cast<int>(icon->GetTypeBoss())
+                                            : static_cast<int>(icon->GetSurvivalistType());
+            out.push_back(std::string(icon->IsBoss() ? "RunBossIcon " : "RunSurvivalistIcon ") +
+                          std::to_string(type) + (icon->IsSelf() ? " own" : ""));
         }
         return out;
     };
