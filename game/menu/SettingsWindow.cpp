@@ -10,6 +10,7 @@
 #include "game/data/ISettingsService.h"
 #include "game/menu/CheckBox.h"
 #include "game/menu/DropDownLanguage.h"
+#include "game/menu/MenuMediator.h"
 #include "game/ui/UIBuilder.h"
 #include "game/ui/WindowBase.h"
 
@@ -19,6 +20,7 @@ constexpr Vector2 kPanelSize{860, 1000};
 constexpr int kMusicTextId = 19;
 constexpr int kSoundsTextId = 20;
 constexpr int kLanguageTextId = 21;
+constexpr int kDebugTextId = 240;  // "Debug"
 }  // namespace
 
 const TemplateRegistration SettingsWindow::_template{
@@ -56,7 +58,18 @@ const TemplateRegistration SettingsWindow::_template{
         auto& languageList = list.AddComponent<DropDownLanguage>();
         languageList.SetDropdown(dropdown);
         window._language = &languageList;
+
+        auto& cheat = UIBuilder::TextButton(panel, "ButtonCheatMenu", "", kDebugTextId, {0, -400}, {300, 90},
+                                            UIBuilder::NeutralColor);
+        window.AddSubscription(cheat.OnClick.Subscribe([self] {
+            if (self) self->ShowCheatMenu();
+        }));
     }};
+
+void SettingsWindow::ShowCheatMenu() {
+    MenuMediator::ShowCheatMenu();
+    Close();
+}
 
 void SettingsWindow::InjectFrom(Container& container) {
     Construct(container.Resolve<ISettingsService>());

@@ -23,6 +23,8 @@ public:
     void Construct(std::shared_ptr<ISettingsService> settingsService);
     void Run();
     void Close();
+    // Opens the menu's debug panel over the menu, and closes the settings.
+    void ShowCheatMenu();
 
     CheckBox* CheckMusic() const { return _checkMusic.Get(); }
     CheckBox* CheckSounds() const { return _checkSounds.Get(); }

@@ -13,8 +13,9 @@
 #include "game/data/LoadSaveService.h"
 #include "game/economy/IDailyRewardsService.h"
 #include "game/menu/MenuMediator.h"
-#include "game/ui/WindowBase.h"
 #include "game/menu/MenuWidgets.h"
+#include "game/menu/SettingsWindow.h"
+#include "game/ui/WindowBase.h"
 #include "support/ScopedEnv.h"
 #include "tests/game/menu/menu_support.h"
 
@@ -279,6 +280,19 @@ TEST_F(MenuHub, TheDebugPanelShowsOnTopAndItsButtonsGiveTheirAmounts) {
     }
     Tap("RootUI/CheatMenu/Panel/ButtonClose");
     EXPECT_FALSE(cheat.ActiveSelf());
+
+    // the settings window's debug button opens it too, and the settings close
+    Tap("RootUI/TopBar/ButtonSettings");
+    Advance(0.3);
+    auto* settings = GameObject::FindObjectOfType<SettingsWindow>();
+    ASSERT_NE(settings, nullptr);
+    Ref<SettingsWindow> settingsRef(settings);
+    ClockedGame::Tap(settings->transform().Find("Panel/ButtonCheatMenu")->GetGameObject());
+    EXPECT_TRUE(cheat.ActiveSelf());
+    Advance(0.5);
+    EXPECT_FALSE(settingsRef) << "the settings closed";
+    EXPECT_EQ(root.GetChild(root.ChildCount() - 1), &cheat.transform()) << "on top of the menu";
+    Tap("RootUI/CheatMenu/Panel/ButtonClose");
 
     // with no menu there is no panel to show
     static const SceneRegistration empty{"MenuHubEmptyScene", [] {}};
