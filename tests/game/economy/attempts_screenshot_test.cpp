@@ -12,8 +12,8 @@
 #include "game/online/IAdsService.h"
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/UIBuilder.h"
-#include "render/Frontend.h"
 #include "tests/game/economy/attempts_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -36,11 +36,7 @@ protected:
     ~AttemptsScreenshot() override { Screen::Reset(); }
 
     std::filesystem::path Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        auto file = KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
         if (std::filesystem::exists(file)) {
             EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
         }

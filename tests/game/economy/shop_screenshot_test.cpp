@@ -9,8 +9,8 @@
 #include "game/economy/MemonOfferShopWindow.h"
 #include "game/economy/ShopWindow.h"
 #include "game/online/ShowSimpleRewardAdsWindow.h"
-#include "render/Frontend.h"
 #include "tests/game/economy/shop_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -21,11 +21,7 @@ protected:
     ~ShopScreenshot() override { Screen::Reset(); }
 
     void Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
-        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        auto file = KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
     }
     void CloseAll() {

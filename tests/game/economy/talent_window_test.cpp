@@ -24,8 +24,8 @@
 #include "game/online/IAdsService.h"
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/NotEnoughCurrencyWindow.h"
-#include "render/Frontend.h"
 #include "tests/game/economy/talent_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -85,11 +85,7 @@ protected:
     static bool Shown(GameObject* object) { return object && object->ActiveInHierarchy(); }
     // A headless picture; NK_KEEP_SHOTS=DIR keeps it for a look.
     void Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app.Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app.GetEngine(), file.string(), 540, 960, error)) << error;
-        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        auto file = KeepShot(app.GetEngine(), app.Harness().DataDir(), name);
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
     }
 

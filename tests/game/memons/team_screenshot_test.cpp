@@ -14,8 +14,8 @@
 #include "game/match/Room.h"
 #include "game/memons/MemonInLevel.h"
 #include "game/memons/MatchingCombatWindow.h"
-#include "render/Frontend.h"
 #include "tests/game/memons/team_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -27,11 +27,7 @@ protected:
     ~TeamScreenshot() override { Screen::Reset(); }
 
     std::filesystem::path Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app.Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app.GetEngine(), file.string(), 540, 960, error)) << error;
-        return file;
+        return KeepShot(app.GetEngine(), app.Harness().DataDir(), name);
     }
 };
 
@@ -89,10 +85,7 @@ TEST(TeamNightScreenshot, TheMemonsOfANightRender) {
     ASSERT_NE(camera, nullptr);
     const Vector3 at = pickups[0]->transform().Position();
     camera->transform().SetPosition(Vector3{at.x, at.y, camera->transform().Position().z});
-    const char* keep = std::getenv("NK_KEEP_SHOTS");
-    auto file = (keep ? std::filesystem::path(keep) : app.Harness().DataDir()) / "team-night.png";
-    std::string error;
-    EXPECT_TRUE(Frontend::RenderPng(app.GetEngine(), file.string(), 540, 960, error)) << error;
+    auto file = KeepShot(app.GetEngine(), app.Harness().DataDir(), "team-night.png");
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     Screen::Reset();
 }

@@ -21,8 +21,8 @@
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/NotEnoughCurrencyWindow.h"
 #include "game/ui/WindowBase.h"
-#include "render/Frontend.h"
 #include "tests/game/economy/clocked_game.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -107,12 +107,7 @@ protected:
     }
 
     std::filesystem::path Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
-        return file;
+        return KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
     }
 
     std::shared_ptr<IUIFactoryService> factory;

@@ -7,8 +7,8 @@
 #include "engine/core/Screen.h"
 #include "game/data/IStatsService.h"
 #include "game/data/ITranslateService.h"
-#include "render/Frontend.h"
 #include "tests/game/menu/menu_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -21,11 +21,7 @@ protected:
     ~MenuScreenshot() override { Screen::Reset(); }
 
     void Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        ASSERT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
-        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        auto file = KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
     }
 };

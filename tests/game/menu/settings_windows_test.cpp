@@ -23,8 +23,8 @@
 #include "game/menu/UserNameRules.h"
 #include "game/ui/FlagsIso.h"
 #include "game/ui/WindowBase.h"
-#include "render/Frontend.h"
 #include "tests/game/online/social_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -66,10 +66,7 @@ protected:
         field.DeactivateInputField();
     }
     void Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
+        KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
     }
 };
 

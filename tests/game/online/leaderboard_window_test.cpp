@@ -10,8 +10,8 @@
 #include "game/data/SystemLanguage.h"
 #include "game/menu/LiederboardWindow.h"
 #include "game/ui/WindowBase.h"
-#include "render/Frontend.h"
 #include "tests/game/online/social_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -110,10 +110,7 @@ TEST_F(LeaderboardWindow, Screenshot) {
     Open();
     Advance(0.1);
     auto shot = [this](const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
+        KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
     };
     shot("social-leaderboard-loading.png");
     AwaitDatabase();

@@ -17,8 +17,8 @@
 #include "game/online/LoadingBalancePanel.h"
 #include "game/ui/IUIFactoryService.h"
 #include "remote_tables_support.h"
-#include "render/Frontend.h"
 #include "support/GameApp.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -29,11 +29,7 @@ protected:
     ~RemoteTablesPanel() override { Screen::Reset(); }
 
     void Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app.Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app.GetEngine(), file.string(), 540, 960, error)) << error;
-        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        auto file = KeepShot(app.GetEngine(), app.Harness().DataDir(), name);
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
     }
     std::string Label(const std::string& path) {

@@ -17,8 +17,8 @@
 #include "game/online/ReviewWindow.h"
 #include "game/online/SendFeedbackWindow.h"
 #include "game/ui/WindowBase.h"
-#include "render/Frontend.h"
 #include "tests/game/online/social_support.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -145,10 +145,7 @@ TEST_F(ReviewWindows, AFailedFeedbackWriteIsLoggedWithItsKey) {
 
 TEST_F(ReviewWindows, Screenshots) {
     auto shot = [this](const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : app->Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(app->GetEngine(), file.string(), 540, 960, error)) << error;
+        KeepShot(app->GetEngine(), app->Harness().DataDir(), name);
     };
     ReviewWindow* window = OpenReview();
     ASSERT_NE(window, nullptr);

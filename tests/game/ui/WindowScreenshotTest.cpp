@@ -7,7 +7,7 @@
 #include "engine/core/Screen.h"
 #include "game/ui/UIBuilder.h"
 #include "game/ui/UITestSupport.h"
-#include "render/Frontend.h"
+#include "support/KeepShot.h"
 
 namespace nk {
 namespace {
@@ -19,11 +19,7 @@ protected:
     ~WindowScreenshotTest() override { Screen::Reset(); }
 
     std::filesystem::path Shot(const std::string& name) {
-        const char* keep = std::getenv("NK_KEEP_SHOTS");
-        auto file = (keep ? std::filesystem::path(keep) : game.app.Harness().DataDir()) / name;
-        std::string error;
-        EXPECT_TRUE(Frontend::RenderPng(game.GetEngine(), file.string(), 540, 960, error)) << error;
-        return file;
+        return KeepShot(game.GetEngine(), game.app.Harness().DataDir(), name);
     }
 
     test::UIGame game;
