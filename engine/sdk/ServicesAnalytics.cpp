@@ -27,7 +27,8 @@ void ServicesAnalytics::CustomData(const std::string& name, const ServicesAnalyt
     AnalyticsLog::Line line;
     line["event"] = name;
     auto& fields = line["parameters"] = AnalyticsLog::Line::object();
-    for (const auto& [key, value] : parameters) std::visit([&](const auto& v) { fields[key] = v; }, value);
+    for (const auto& parameter : parameters)
+        std::visit([&](const auto& v) { fields[parameter.first] = v; }, parameter.second);
     if (_queue.size() >= kMaxQueued) _queue.erase(_queue.begin());
     _queue.push_back(std::move(line));
 }
