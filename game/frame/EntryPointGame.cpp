@@ -18,7 +18,7 @@
 #include "game/economy/AttemptsService.h"
 #include "game/economy/DailyRewardsService.h"
 #include "game/economy/DailyRewardsServiceData.h"
-#include "game/economy/OffersServicePlaceholder.h"
+#include "game/economy/OffersService.h"
 #include "game/economy/ShopService.h"
 #include "game/economy/WheelFortuneData.h"
 #include "game/economy/TalentService.h"
@@ -249,7 +249,14 @@ void EntryPointGame::InstallBindings(Container& container) {
         return std::make_shared<RealtimeDatabaseService>(Engine::Current().Local<CloudDatabase>());
     });
     // 28: its start-up step runs after the save file is loaded.
-    container.Bind<OffersServicePlaceholder>(Make<OffersServicePlaceholder>()).WithInitialize();
+    container
+        .Bind<OffersService>([data = OffersServiceData::Default()](Container& c) {
+            return std::make_shared<OffersService>(data, c.Resolve<IShopService>(), c, c.Resolve<ILoadSaveService>(),
+                                                   c.Resolve<IGlobalTimeService>(), c.Resolve<IUIFactoryService>(),
+                                                   c.Resolve<IAdapterAnalyticsService>());
+        })
+        .As<IOffersService>()
+        .WithInitialize();
 }
 
 std::unique_ptr<Container> EntryPointGame::Install(Engine& engine, Options options) {

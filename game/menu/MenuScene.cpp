@@ -5,10 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AttemptsPanel.h"
+#include "game/economy/OfferCheckers.h"
 #include "game/menu/CheckerPressedNotification.h"
 #include "game/menu/CheckingRewards.h"
 #include "game/menu/MenuMediator.h"
@@ -146,7 +148,18 @@ const SceneRegistration menuScene{"Menu", [] {
     auto& subtitle = UIBuilder::Label(*root, "LabelSubtitle", "", 44, {0, 460}, {860, 70});
     subtitle.gameObject().AddComponent<TranslateComponent>(238);
     UIBuilder::Icon(*root, "ImageMoon", "menu_night", {200, 330}, {130, 130});
-    UIBuilder::Icon(*root, "ImageHouse", "menu_house", {0, 130}, {380, 380});
+    auto& house = UIBuilder::Icon(*root, "ImageHouse", "menu_house", {0, 130}, {380, 380});
+
+    // the timed offers on sale stand where the house is, newest first; the first one not seen
+    // yet opens as a window
+    auto& lines = root->AddChild("OfferLines");
+    UIBuilder::Place(lines, {0, 130}, {980, 820});
+    lines.transform().SetLocalScale(0.4f);
+    lines.AddComponent<HorizontalLayoutGroup>(60.0f);
+    auto& linesChecker = lines.AddComponent<CheckerAvailableOfferLines>();
+    linesChecker.SetOfferLineParent(lines.transform());
+    lines.AddComponent<HideWhileOffersShown>(house.gameObject());
+    root->AddComponent<CheckerIsNotShownOffers>();
 
     // the side columns
     auto& calendar = IconButton(*root, "ButtonDailyRewards", "menu_calendar", 24, {-430, 300}, 160, kSideColor);

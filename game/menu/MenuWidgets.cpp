@@ -197,4 +197,11 @@ void ChangerDefaultUserName::Start() {
     _statsService->SetUserName("User" + std::to_string(Random::Cosmetic().Next(1000, 9998)));
 }
 
+void HideWhileOffersShown::Update() {
+    GameObject* picture = _picture.Get();
+    if (!picture) return;
+    const bool empty = transform().ChildCount() == 0;
+    if (picture->ActiveSelf() != empty) picture->SetActive(empty);
+}
+
 }  // namespace nk

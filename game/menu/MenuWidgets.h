@@ -128,4 +128,14 @@ private:
     std::shared_ptr<IStatsService> _statsService;
 };
 
+// On the list of offer lines: the picture it stands over shows only while the list is empty.
+class HideWhileOffersShown final : public Component {
+public:
+    explicit HideWhileOffersShown(GameObject& picture) : _picture(&picture) {}
+    void Update() override;
+
+private:
+    Ref<GameObject> _picture;
+};
+
 }  // namespace nk

@@ -16,7 +16,7 @@
 #include "game/economy/IDailyRewardsService.h"
 #include "game/economy/IShopService.h"
 #include "game/economy/ITalentService.h"
-#include "game/economy/OffersServicePlaceholder.h"
+#include "game/economy/OffersService.h"
 #include "game/frame/CoroutineRunner.h"
 #include "game/frame/IInputService.h"
 #include "game/frame/ISceneLoaderService.h"
@@ -82,7 +82,8 @@ TEST(Wiring, EveryServiceOfTheRunResolvesToOneInstance) {
     ExpectOneInstance<AuthService>(c, "AuthService");
     ExpectOneInstance<LiederBoardService>(c, "LiederBoardService");
     ExpectOneInstance<RealtimeDatabaseService>(c, "RealtimeDatabaseService");
-    ExpectOneInstance<OffersServicePlaceholder>(c, "OffersService");
+    ExpectOneInstance<OffersService>(c, "OffersService");
+    EXPECT_EQ(std::static_pointer_cast<IOffersService>(c.Resolve<OffersService>()), c.Resolve<IOffersService>());
     // The save service is bound as itself too, and is the same object.
     EXPECT_EQ(std::static_pointer_cast<ILoadSaveService>(c.Resolve<LoadSaveService>()),
               c.Resolve<ILoadSaveService>());
@@ -92,7 +93,11 @@ TEST(Wiring, AFirstStartWritesTheDefaultSaveFile) {
     GameApp app;
     auto result = LoadSaveService::ReadFile(test::SavePath());
     ASSERT_EQ(result.status, LoadSaveService::ReadResult::Status::Loaded) << result.error;
-    EXPECT_EQ(*result.data, UserData{});
+    // the defaults, and the day of the first start that the second-day offer waits on
+    UserData expected;
+    expected.OffersGroupUserData.NumberDayOfYearFisrtStartGame =
+        app.Resolve<IGlobalTimeService>()->GetCurrentDateTime().DayOfYear();
+    EXPECT_EQ(*result.data, expected);
 }
 
 TEST(Wiring, TheSavedValuesAreInPlaceOnceTheContainerHasStarted) {

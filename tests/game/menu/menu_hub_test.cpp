@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/IStatsService.h"
 #include "game/data/LoadSaveService.h"
 #include "game/economy/IDailyRewardsService.h"
+#include "game/economy/IOffersService.h"
+#include "game/economy/IShopService.h"
+#include "game/economy/OfferConfig.h"
+#include "game/economy/OfferViewWrapper.h"
 #include "game/menu/MenuMediator.h"
 #include "game/menu/MenuWidgets.h"
 #include "game/menu/SettingsWindow.h"
 #include "game/ui/WindowBase.h"
+#include "support/KeepShot.h"
 #include "support/ScopedEnv.h"
 #include "tests/game/menu/menu_support.h"
 
@@ -247,6 +253,37 @@ TEST_F(MenuHub, TheCommunityButtonHandsOnlyAWebLinkToTheBrowser) {
         EXPECT_EQ(ButtonCommunity::LastOpenedLink(), "https://chat.nightkeep.invalid/join") << "nothing handed on";
         EXPECT_TRUE(log.Contains("not an https address"));
     }
+}
+
+// ---- timed offers
+
+TEST_F(MenuHub, AnOfferOnSaleStandsWhereTheHouseIsUntilItIsBought) {
+    OpenMenu();
+    EXPECT_TRUE(Find("RootUI/ImageHouse").ActiveSelf());
+    EXPECT_EQ(Find("RootUI/OfferLines").transform().ChildCount(), 0);
+    auto offers = app->Resolve<IOffersService>();
+    auto config = offers->GetOfferConfigByProductId("conversion.offer.1");
+    ASSERT_NE(config, nullptr);
+    offers->TestActivateShowOffer("conversion.offer.1");
+    Frames(2);
+    EXPECT_NE(GameObject::FindObjectOfType<OfferViewWrapper>(), nullptr) << "its window opens";
+
+    // lines are laid when the menu starts
+    OpenMenu();
+    Transform& lines = Find("RootUI/OfferLines").transform();
+    ASSERT_EQ(lines.ChildCount(), 1);
+    EXPECT_FALSE(Find("RootUI/ImageHouse").ActiveSelf()) << "the line stands in the house's place";
+    Screen::Reset();
+    KeepShot(app->GetEngine(), app->Harness().DataDir(), "menu-offer-line.png");
+    // a tap on the line buys it, once the store's stand-in has started (it answers within a second)
+    Advance(1);
+    auto* line = lines.GetChild(0)->GetGameObject().GetComponent<OfferViewWrapper>();
+    ASSERT_NE(line, nullptr);
+    ClockedGame::Tap(line->TitleText()->gameObject());
+    Advance(1.5);
+    EXPECT_EQ(lines.ChildCount(), 0) << "a bought offer's line goes";
+    EXPECT_FALSE(offers->IsAvailableOffer("conversion.offer.1"));
+    EXPECT_TRUE(Find("RootUI/ImageHouse").ActiveSelf());
 }
 
 // ---- the debug panel

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/IStatsService.h"
+#include "game/economy/OfferViewWrapper.h"
 #include "game/match/IPreGameCoreService.h"
 #include "game/memons/IMemonsFactoryService.h"
 #include "game/menu/IconMatching.h"
@@ -34,6 +35,9 @@ protected:
     // The night list as the player opens it from the menu.
     std::vector<SelectLevelButton*> OpenNights() {
         OpenMenu();
+        // nights played may have brought a timed offer, whose window the menu opens first
+        for (auto* offer : GameObject::FindObjectsOfType<OfferViewWrapper>()) offer->WindowClose();
+        Advance(0.5);
         Tap("RootUI/ButtonPlay");
         Advance(0.3);
         return Tiles();

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "game/economy/DailyRewardCollectedWindow.h"
 #include "game/economy/DailyRewardData.h"
+#include "game/economy/OfferViewWrapper.h"
 #include "game/frame/IInputService.h"
 #include "game/frame/Joystick.h"
 #include "game/match/IPreGameCoreService.h"
@@ -279,17 +280,17 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             T&) { f.CreateElementUI<PlaceholderWindow>("HandPrefab", PriorityIndexUI::AppearingOccasionally); }},
     };
     std::vector<std::string> rootPaths = {
-        "OfferWindow", "MatchingCombatWindow", "BuyFlaskManaWindow"};
+        "MatchingCombatWindow", "BuyFlaskManaWindow"};
     std::vector<OpenCase> all = cases;
     for (const auto& path : rootPaths)
         all.push_back({"CreateElementUI(root)", nullptr, root, false,
                        [path](F& f, T&) { f.CreateElementUI<PlaceholderWindow>(path); }});
-    for (const char* path : {"OfferLine"})
-        all.push_back({"CreateElementUI(parent)", path,
-                       [&](T&) -> Transform& { return characters.transform(); }, false,
-                       [path, &characters](F& f, T&) {
-                           f.CreateElementUI<PlaceholderWindow>(path, characters.transform());
-                       }});
+    all.push_back({"CreateElementUI(root) OfferWindow", "OfferWindow", root, false,
+                   [](F& f, T&) { f.CreateElementUI<OfferViewWrapper>("OfferWindow"); }});
+    all.push_back({"CreateElementUI(parent)", "OfferLine", [&](T&) -> Transform& { return characters.transform(); },
+                   false, [&characters](F& f, T&) {
+                       f.CreateElementUI<OfferViewWrapper>("OfferLine", characters.transform());
+                   }});
     for (size_t i = 0; i < rootPaths.size(); ++i) all[cases.size() + i].path = rootPaths[i].c_str();
 
     LogCapture log;
@@ -324,7 +325,9 @@ TEST_F(UIFactoryTest, EveryWindowOpensOnItsLayerAndClosesCleanly) {
             // the merge tutorial's hand goes with its card
             UIFactoryService::MemonTutorialHandPath,
             // a talent's node and a night's block are parts of the talent window
-            UIFactoryService::TalentButtonPath, UIFactoryService::TalentNightInWindowPath};
+            UIFactoryService::TalentButtonPath, UIFactoryService::TalentNightInWindowPath,
+            // an offer line goes when bought or run out
+            "OfferLine"};
         if (withoutClose.count(c.path)) {
             Destroy(opened);
             game.Advance(0.05);
