@@ -65,6 +65,17 @@ void OffersService::OnActivated(const std::shared_ptr<OfferConfig>& config, Type
     if (group.GetOfferData(id)) return;
     // Conversion offers wait for a player who bought none yet, progressive ones for a buyer.
     if (group.UserIsCovered != (type == TypeOffer::Progressive)) return;
+    // Offers run on the network clock: one triggered before the clock has its time waits for it,
+    // so the device's clock never starts an offer (and a replayed run writes the same save).
+    if (!_globalTimeService->IsCompleteLoaded()) {
+        if (!_waitingForTime.insert(id).second) return;
+        std::weak_ptr<OfferConfig> weak = config;
+        _globalTimeService->InvokeActionAfterLoaded(_lifetime, [this, weak, type, id] {
+            if (!_waitingForTime.erase(id)) return;
+            if (auto waiting = weak.lock()) OnActivated(waiting, type);
+        });
+        return;
+    }
     const int64_t now = Now();
     group.OffersUserData.push_back(OfferUserData{id, false, now, false});
     _loadSaveService->Save();

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ private:
     std::shared_ptr<IUIFactoryService> _uiFactoryService;
     std::shared_ptr<IAdapterAnalyticsService> _analyticsService;
     std::map<std::string, Subscription> _activations;
+    // Offers triggered before the network clock had its time, waiting for it.
+    std::set<std::string> _waitingForTime;
+    Lifetime _lifetime;
     // The latest instant seen: a clock set back never lengthens a running offer.
     mutable int64_t _latestNow = 0;
 };

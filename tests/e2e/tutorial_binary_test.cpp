@@ -105,8 +105,6 @@ TEST_F(TutorialBinary, ATutorialNightEndedBeforeItsLastStepLeavesTheNextNightFul
     // so the tutorial is still running when the bosses kill the survivalist and the night is lost.
     std::string script = "wait 5\ntap " + kRepair + "\nwait 1\n" + TapWorld(kTileA) + "tap " + kClose + "\nwait 0.5\n";
     script += TapWorld(kTileB) + "tap " + kClose + "\nwait 150\nscene\n";
-    // Back at the menu, the timed offer of the first day stands in front: closed.
-    script += "tap RootUI/OfferWindow/Panel/ButtonClose\nwait 0.5\n";
     // The next night: the test bench's night, the player on bed 1 with coins to spend.
     const std::string bench = "RootUI/LayerRootUI_3/PanelExperimental/";
     script += "tap RootUI/ButtonTestNight\nwait 1\ntap " + bench + "ButtonStartSurvivalist\nwait 1\n";

@@ -60,6 +60,32 @@ TEST_F(OffersServiceTest, NightsActivateTheTalentAndCharacterOffersOnceEach) {
     EXPECT_EQ(RecordIds(), (std::vector<std::string>{"conversion.offer.1", "conversion.offer.2"}));
 }
 
+// Offline from the start: the device's clock never starts an offer.
+class OffersOffline : public ::testing::Test, public economy_test::ClockedGame {
+protected:
+    OffersOffline() : ClockedGame(offers_test::kStartUnix, false, 0) {}
+};
+
+TEST_F(OffersOffline, AnOfferTriggeredBeforeTheNetworkTimeWaitsForItAndStartsAtIt) {
+    auto offers = app->Resolve<OffersService>();
+    auto& group = save->UserData().OffersGroupUserData;
+    stats->IncCountNights();
+    stats->IncCountNights();
+    EXPECT_EQ(group.GetOfferData("conversion.offer.1"), nullptr) << "nothing on the device's clock";
+    Connect(offers_test::kStartUnix + 86400);
+    ASSERT_NE(group.GetOfferData("conversion.offer.1"), nullptr);
+    EXPECT_NEAR(static_cast<double>(group.GetOfferData("conversion.offer.1")->TimeActivated),
+                static_cast<double>(clock->GetCurrentTotalSeconds()), 1.0)
+        << "started at the network's time, a day after the device's";
+    auto talentOffers = [&] {
+        return std::count_if(group.OffersUserData.begin(), group.OffersUserData.end(),
+                             [](const OfferUserData& r) { return r.ProductId == "conversion.offer.1"; });
+    };
+    EXPECT_EQ(talentOffers(), 1) << "two triggers while waiting make one offer";
+    ShiftNetworkTime(60);  // the clock's next download does not start it again
+    EXPECT_EQ(talentOffers(), 1);
+}
+
 TEST_F(OffersServiceTest, AnOfferShownAtOnceOpensItsWindowWhenItActivates) {
     auto talents = OffersServiceData::Default()->GetOfferConfig("conversion.offer.1");
     talents->ShowImmediately = true;
