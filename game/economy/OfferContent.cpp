@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/IGlobalTimeService.h"
 #include "game/data/ITranslateService.h"
+#include "game/economy/ButtonCheckInitializedPurchase.h"
 #include "game/economy/IOffersService.h"
 #include "game/economy/IShopService.h"
 #include "game/economy/ITalent.h"
@@ -97,12 +98,8 @@ void OfferContent::Run(std::shared_ptr<OfferConfig> offerConfig, int64_t timeAct
     if (Text* t = _descriptionOffer.Get())
         t->SetText(_translateService ? _translateService->GetTranslate(_offerConfig->DescriptionTranslateId)
                                      : "");
-    const std::string id = _offerConfig->GetProductId();
-    const double price = _shopService->GetRealPriceDecimal(id);
-    const std::string sign = _shopService->GetCurrencySignWithAsterisk();
-    if (Text* t = _actualPriceText.Get()) t->SetText(FormatPrice(sign, OldPriceCents(price, 0)));
-    if (Text* t = _oldPriceText.Get())
-        t->SetText(FormatPrice(sign, OldPriceCents(price, _offerConfig->BonusPercents)));
+    // The store's prices are known once it has started: a line made before that shows them then.
+    ButtonCheckInitializedPurchase::WhenInitialized(*this, [this] { ShowPrices(); });
     Tick();
     AddSubscription(Rx::Interval(1.0, TimeKind::Real).Subscribe([this](const int64_t&) { Tick(); }));
 }
@@ -138,6 +135,15 @@ std::string OfferContent::FormatRemaining(int64_t seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600 % 24, total / 60 % 60, total % 60);
     return text;
+}
+
+void OfferContent::ShowPrices() {
+    if (!_offerConfig || !_shopService) return;
+    const double price = _shopService->GetRealPriceDecimal(_offerConfig->GetProductId());
+    const std::string sign = _shopService->GetCurrencySignWithAsterisk();
+    if (Text* t = _actualPriceText.Get()) t->SetText(FormatPrice(sign, OldPriceCents(price, 0)));
+    if (Text* t = _oldPriceText.Get())
+        t->SetText(FormatPrice(sign, OldPriceCents(price, _offerConfig->BonusPercents)));
 }
 
 int64_t OfferContent::OldPriceCents(double price, int bonusPercents) {

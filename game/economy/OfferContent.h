@@ -72,6 +72,7 @@ protected:
 
 private:
     void Tick();
+    void ShowPrices();
 
     Ref<Text> _descriptionOffer;
     Ref<Text> _timerText;

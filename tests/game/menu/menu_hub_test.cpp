@@ -16,6 +16,7 @@
 #include "game/economy/IOffersService.h"
 #include "game/economy/IShopService.h"
 #include "game/economy/OfferConfig.h"
+#include "game/economy/OfferContent.h"
 #include "game/economy/OfferViewWrapper.h"
 #include "game/menu/MenuMediator.h"
 #include "game/menu/MenuWidgets.h"
@@ -279,6 +280,8 @@ TEST_F(MenuHub, AnOfferOnSaleStandsWhereTheHouseIsUntilItIsBought) {
     Advance(1);
     auto* line = lines.GetChild(0)->GetGameObject().GetComponent<OfferViewWrapper>();
     ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->Content(), nullptr);
+    EXPECT_EQ(line->Content()->ActualPriceText()->PlainText(), "$0.99") << "the store's price, once it has started";
     ClockedGame::Tap(line->TitleText()->gameObject());
     Advance(1.5);
     EXPECT_EQ(lines.ChildCount(), 0) << "a bought offer's line goes";
