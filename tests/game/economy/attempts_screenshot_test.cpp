@@ -13,20 +13,11 @@
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/UIBuilder.h"
 #include "tests/game/economy/attempts_support.h"
+#include "support/HeldAds.h"
 #include "support/KeepShot.h"
 
 namespace nk {
 namespace {
-
-class AvailableAds final : public IAdsService {
-public:
-    void ShowRewardAdsUpgradeBuilding(BuildingBase&, WindowUpgradeBuilding&) override {}
-    bool IsAvailableAds() const override { return true; }
-    void ShowRewardAdsWinLose(int, std::function<void()>) override {}
-    void ShowAdsRecovery(Door&, RecoveryDoorWindow&) override {}
-    void ShowAdsReincarnation(Boss&, ReincarnationWindow&) override {}
-    void ShowFlyingGiftAds(const FlyingGiftData&) override {}
-};
 
 // Headless pictures of the attempts panel on the menu and of the attempts shop;
 // NK_KEEP_SHOTS=DIR keeps them for a look.
@@ -62,7 +53,7 @@ TEST_F(AttemptsScreenshot, ThePanelInBothTurnsAndTheShopRender) {
     factory->ShowShopAttemptsWindow();
     auto* shop = GameObject::FindObjectOfType<ShopAttemptsWindow>();
     ASSERT_NE(shop, nullptr);
-    auto ads = std::make_shared<AvailableAds>();
+    auto ads = std::make_shared<HeldAds>();
     shop->Construct(ads, stats, factory);
     Advance(0.5);
     Shot("attempts-shop.png");

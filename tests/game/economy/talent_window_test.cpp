@@ -25,27 +25,11 @@
 #include "game/ui/IUIFactoryService.h"
 #include "game/ui/NotEnoughCurrencyWindow.h"
 #include "tests/game/economy/talent_support.h"
+#include "support/HeldAds.h"
 #include "support/KeepShot.h"
 
 namespace nk {
 namespace {
-
-// Rewarded ads that are always there; the reward runs when the test says the ad was watched.
-class HeldAds final : public IAdsService {
-public:
-    void ShowRewardAdsUpgradeBuilding(BuildingBase&, WindowUpgradeBuilding&) override {}
-    bool IsAvailableAds() const override { return true; }
-    void ShowRewardAdsWinLose(int, std::function<void()>) override {}
-    void ShowAdsRecovery(Door&, RecoveryDoorWindow&) override {}
-    void ShowAdsReincarnation(Boss&, ReincarnationWindow&) override {}
-    void ShowFlyingGiftAds(const FlyingGiftData&) override {}
-    void ShowRewardAds(std::function<void()> reward, std::function<void()>) override {
-        ++Shown;
-        Reward = std::move(reward);
-    }
-    int Shown = 0;
-    std::function<void()> Reward;
-};
 
 class TalentWindowTest : public ::testing::Test, public talent_test::TalentGame {
 protected:
@@ -237,15 +221,15 @@ TEST_F(TalentWindowTest, AnAdTalentIsFreeOnceTheAdIsWatchedEvenIfThePopupWentMea
     Shot("talent-buy-ads.png");
     Tap(popup->ButtonRewardAds()->gameObject());
     Tap(popup->ButtonRewardAds()->gameObject());
-    EXPECT_EQ(ads->Shown, 1) << "one ad per popup";
+    EXPECT_EQ(ads->shown, 1) << "one ad per popup";
     Ref<BuyTalentWindow> popupRef(popup);
     popup->Close();
     Advance(0.1);
     ASSERT_FALSE(popupRef);
     TakeAnalytics();
 
-    ASSERT_TRUE(ads->Reward);
-    ads->Reward();
+    ASSERT_TRUE(ads->reward);
+    ads->reward();
     EXPECT_TRUE(stats->IsHasTalent(1));
     EXPECT_EQ(stats->CountRubies(), 0);
     EXPECT_EQ(TakeAnalytics(), std::vector<std::string>{"SendAdsRewardShown(Collect_talent)"});

@@ -10,26 +10,10 @@
 #include "game/online/AdapterAnalyticsServicePlaceholder.h"
 #include "game/online/IAdsService.h"
 #include "game/ui/NotEnoughCurrencyWindow.h"
+#include "support/HeldAds.h"
 
 namespace nk {
 namespace {
-
-// An ad network whose ads end when the test says so.
-class HeldAds final : public IAdsService {
-public:
-    std::function<void()> reward;
-    int shown = 0;
-    void ShowRewardAdsUpgradeBuilding(BuildingBase&, WindowUpgradeBuilding&) override {}
-    bool IsAvailableAds() const override { return true; }
-    void ShowRewardAdsWinLose(int, std::function<void()>) override {}
-    void ShowAdsRecovery(Door&, RecoveryDoorWindow&) override {}
-    void ShowAdsReincarnation(Boss&, ReincarnationWindow&) override {}
-    void ShowFlyingGiftAds(const FlyingGiftData&) override {}
-    void ShowRewardAds(std::function<void()> done, std::function<void()>) override {
-        ++shown;
-        reward = std::move(done);
-    }
-};
 
 class FactoryDialogs : public FactoryTest {
 protected:
