@@ -21,6 +21,7 @@
 #include "game/economy/ITalent.h"
 #include "game/economy/ITalentService.h"
 #include "game/economy/OfferConfig.h"
+#include "game/frame/ExtensionsTime.h"
 #include "game/memons/IMemonsFactoryService.h"
 #include "game/memons/arena/CombaterAnimation.h"
 #include "game/ui/UIBuilder.h"
@@ -131,10 +132,7 @@ void OfferContent::Buy() {
 }
 
 std::string OfferContent::FormatRemaining(int64_t seconds) {
-    const long long total = std::llabs(static_cast<long long>(seconds));
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600 % 24, total / 60 % 60, total % 60);
-    return text;
+    return ExtensionsTime::GetStringTimeFormat(seconds);
 }
 
 void OfferContent::ShowPrices() {

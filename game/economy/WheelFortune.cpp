@@ -1,7 +1,6 @@
 #include "game/economy/WheelFortune.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneSynth.h"
@@ -24,6 +23,7 @@
 #include "game/data/IStaticDataService.h"
 #include "game/data/IStatsService.h"
 #include "game/data/UserData.h"
+#include "game/frame/ExtensionsTime.h"
 #include "game/online/IAdsService.h"
 #include "game/ui/GameAudio.h"
 #include "game/ui/IUIFactoryService.h"
@@ -71,11 +71,7 @@ float SignedUnit() {
 }  // namespace
 
 std::string FormatWheelWait(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return buffer;
+    return ExtensionsTime::GetStringWaitFormat(seconds);
 }
 
 // ---- the prize ----

@@ -13,4 +13,12 @@ std::string ExtensionsTime::GetStringTimeFormat(int64_t seconds) {
     return buffer;
 }
 
+std::string ExtensionsTime::GetStringWaitFormat(int64_t seconds) {
+    const int64_t s = seconds < 0 ? 0 : seconds;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02d:%02d", static_cast<long long>(s / 3600),
+                  static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
+    return buffer;
+}
+
 }  // namespace nk

@@ -1,7 +1,5 @@
 #include "game/online/ShowSimpleRewardAdsWindow.h"
 
-#include <cstdio>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/ITranslateService.h"
+#include "game/frame/ExtensionsTime.h"
 #include "game/online/IAdsService.h"
 #include "game/ui/UIBuilder.h"
 #include "game/ui/WindowBase.h"
@@ -63,11 +62,7 @@ void ShowSimpleRewardAdsWindow::Construct(std::shared_ptr<IAdsService> adsServic
 }
 
 std::string ShowSimpleRewardAdsWindow::FormatWait(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
+    return ExtensionsTime::GetStringWaitFormat(seconds);
 }
 
 void ShowSimpleRewardAdsWindow::Run() {
