@@ -29,7 +29,6 @@
 namespace nk {
 
 namespace {
-constexpr int kTextBuy = 15;         // "Buy"
 constexpr int kTextOfferEnds = 141;  // "Offer ends in"
 constexpr Color kOldPriceColor = Color::Rgb(170, 164, 190);
 constexpr Color kGoodsColor = Color::Rgb(26, 21, 44);
