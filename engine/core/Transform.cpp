@@ -46,7 +46,7 @@ void Transform::SetLocalScale(Vector2 scale) {
     Moved();
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
+Vector3 Transform::TransformPointTurned(Vector3 p) const {
     Vector2 scaled{p.x * _localScale.x, p.y * _localScale.y};
     Vector2 rotated = Rotate(scaled, _localRotation);
     Vector3 inParent{_localPosition.x + rotated.x, _localPosition.y + rotated.y, _localPosition.z + p.z};
@@ -61,8 +61,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {d.x / sx, d.y / sy, inParent.z - _localPosition.z};
 }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
@@ -71,8 +69,7 @@ float Transform::Rotation() const { return _parent ? _parent->Rotation() + _loca
 
 void Transform::SetRotation(float degrees) { SetLocalRotation(_parent ? degrees - _parent->Rotation() : degrees); }
 
-Vector2 Transform::LossyScale() const {
-    if (!_parent) return _localScale;
+Vector2 Transform::ParentScaled() const {
     Vector2 p = _parent->LossyScale();
     return {p.x * _localScale.x, p.y * _localScale.y};
 }

@@ -26,15 +26,20 @@ public:
     void SetLocalScale(Vector2 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vector2{scale, scale}); }
 
-    Vector3 Position() const;
+    // A root's answers are inline: physics asks them of every mover each step.
+    Vector3 Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
     void SetPosition(Vector3 position);
     void SetPosition(Vector2 position) { SetPosition(Vector3{position, Position().z}); }
     float Rotation() const;
     void SetRotation(float degrees);
-    Vector2 LossyScale() const;
+    Vector2 LossyScale() const { return _parent ? ParentScaled() : _localScale; }
 
     // Maps a point between this transform's space and the world.
-    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        if (_parent || _localRotation != 0) return TransformPointTurned(local);
+        return {_localPosition.x + local.x * _localScale.x, _localPosition.y + local.y * _localScale.y,
+                _localPosition.z + local.z};
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* Parent() const { return _parent; }
@@ -62,6 +67,8 @@ private:
     std::vector<Transform*>& SiblingList() const;
     // This transform and every descendant have moved.
     void Moved();
+    Vector2 ParentScaled() const;
+    Vector3 TransformPointTurned(Vector3 local) const;
 
     GameObject* _owner;
     Transform* _parent = nullptr;

@@ -1,6 +1,10 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/world/Rect2D.h"
 
@@ -16,6 +20,8 @@ public:
     static constexpr float kCellSize = 2.0f;
     // A collider spanning more cells than this is kept aside and tested against everything.
     static constexpr int64_t kMaxCellsPerCollider = 256;
+    // Cells are indexed by int32: coordinates past this are kept aside instead.
+    static constexpr float kFarthest = 1.0e9f;
 
     struct Span {
         int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive
@@ -38,30 +44,34 @@ public:
         uint32_t item;
     };
     // A cell's items, in blocks of four with each field side by side, so a scan tests four at
-    // once. Lanes past the end hold bounds that meet nothing.
+    // once; a block's bounds fill one cache line, its item numbers are kept apart (read only
+    // where the bounds meet). Lanes past the end hold bounds that meet nothing.
     class Items {
     public:
         static constexpr uint32_t kLanes = 4;
-        struct Block {
+        struct alignas(64) Block {
             float loX[kLanes], loY[kLanes], hiX[kLanes], hiY[kLanes];
-            uint32_t item[kLanes];
         };
         size_t size() const { return _count; }
-        uint32_t ItemAt(size_t i) const { return _blocks[i / kLanes].item[i % kLanes]; }
-        void SetItem(size_t i, uint32_t item) { _blocks[i / kLanes].item[i % kLanes] = item; }
+        uint32_t ItemAt(size_t i) const { return _items[i]; }
+        void SetItem(size_t i, uint32_t item) { _items[i] = item; }
         void Set(size_t i, const Entry& e) {
+            SetBounds(i, e);
+            _items[i] = e.item;
+        }
+        // The bounds alone: the item stays.
+        void SetBounds(size_t i, const Entry& e) {
             Block& b = _blocks[i / kLanes];
             size_t lane = i % kLanes;
             b.loX[lane] = e.loX;
             b.loY[lane] = e.loY;
             b.hiX[lane] = e.hiX;
             b.hiY[lane] = e.hiY;
-            b.item[lane] = e.item;
         }
         Entry Get(size_t i) const {
             const Block& b = _blocks[i / kLanes];
             size_t lane = i % kLanes;
-            return {b.loX[lane], b.loY[lane], b.hiX[lane], b.hiY[lane], b.item[lane]};
+            return {b.loX[lane], b.loY[lane], b.hiX[lane], b.hiY[lane], _items[i]};
         }
         void PushBack(const Entry& e);
         void PopBack();
@@ -74,13 +84,15 @@ public:
 
     private:
         std::vector<Block> _blocks;
+        std::vector<uint32_t> _items;  // lanes past the end too
         size_t _count = 0;
     };
 
     // The cells a collider with these bounds goes in, slightly widened so that rounding in a
     // shape test never finds a point outside them. False when the bounds are too large or not
     // finite.
-    static bool SpanOf(const Rect2D& bounds, Span& span);
+    static bool SpanOf(Vector2 lo, Vector2 hi, Span& span);
+    static bool SpanOf(const Rect2D& bounds, Span& span) { return SpanOf(bounds.Min(), bounds.Max(), span); }
     static int32_t CellOf(float coordinate) {
         // floor without a library call; InRange keeps it within int32.
         float scaled = coordinate * (1.0f / kCellSize);
@@ -88,7 +100,7 @@ public:
         return cell - (scaled < static_cast<float>(cell) ? 1 : 0);
     }
     // False when the coordinate is too far out to have a cell.
-    static bool InRange(float coordinate);
+    static bool InRange(float coordinate) { return std::fabs(coordinate) < kFarthest; }
 
     // Puts the item in the placement's span, filling in its cells.
     void Insert(Placement& placement, const Entry& entry);
@@ -180,6 +192,76 @@ void BroadGrid::Remove(uint32_t item, const Placement& placement, PlacementOf&& 
         for (uint32_t k = 0; k < moved.known; ++k)
             if (moved.cells[k] == index) moved.at[k] = at;
     });
+}
+
+// Inline, as every mover asks them each step.
+inline bool BroadGrid::SpanOf(Vector2 lo, Vector2 hi, Span& span) {
+#if defined(__SSE2__)
+    // What the scalar form below does, every edge at once.
+    const __m128 v = _mm_setr_ps(lo.x, lo.y, hi.x, hi.y);
+    const __m128 magnitude = _mm_andnot_ps(_mm_set1_ps(-0.0f), v);
+    if (_mm_movemask_ps(_mm_cmplt_ps(magnitude, _mm_set1_ps(kFarthest))) != 0xF) return false;  // NaN too
+    __m128 far = _mm_max_ps(magnitude, _mm_shuffle_ps(magnitude, magnitude, _MM_SHUFFLE(1, 0, 3, 2)));
+    far = _mm_max_ps(far, _mm_shuffle_ps(far, far, _MM_SHUFFLE(2, 3, 0, 1)));
+    __m128 margin = _mm_add_ps(_mm_set1_ps(1e-3f), _mm_mul_ps(_mm_set1_ps(1e-6f), far));
+    margin = _mm_xor_ps(margin, _mm_setr_ps(-0.0f, -0.0f, 0.0f, 0.0f));  // outwards on each side
+    const __m128 scaled = _mm_mul_ps(_mm_add_ps(v, margin), _mm_set1_ps(1.0f / kCellSize));
+    __m128i cell = _mm_cvttps_epi32(scaled);
+    cell = _mm_add_epi32(cell, _mm_castps_si128(_mm_cmplt_ps(scaled, _mm_cvtepi32_ps(cell))));
+    alignas(16) int32_t edges[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(edges), cell);
+    span = {edges[0], edges[1], edges[2], edges[3]};
+#else
+    if (!InRange(lo.x) || !InRange(lo.y) || !InRange(hi.x) || !InRange(hi.y)) return false;  // NaN too
+    float far =
+        std::max(std::max(std::fabs(lo.x), std::fabs(lo.y)), std::max(std::fabs(hi.x), std::fabs(hi.y)));
+    float margin = 1e-3f + 1e-6f * far;
+    span = {CellOf(lo.x - margin), CellOf(lo.y - margin), CellOf(hi.x + margin), CellOf(hi.y + margin)};
+#endif
+    int64_t cells = (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1);
+    return cells <= kMaxCellsPerCollider;
+}
+
+inline size_t BroadGrid::Items::Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out, bool onlyCell) const {
+    size_t count = 0;
+#if defined(__SSE2__)
+    // The same comparisons and the same floor as CellOf, four lanes at a time; lanes past the
+    // end meet nothing.
+    const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
+    const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
+    const __m128 scale = _mm_set1_ps(1.0f / kCellSize);
+    const __m128i cellX = _mm_set1_epi32(x), cellY = _mm_set1_epi32(y);
+    auto floorCell = [&](__m128 v) {
+        __m128 scaled = _mm_mul_ps(v, scale);
+        __m128i cell = _mm_cvttps_epi32(scaled);
+        __m128i below = _mm_castps_si128(_mm_cmplt_ps(scaled, _mm_cvtepi32_ps(cell)));
+        return _mm_add_epi32(cell, below);  // below is -1 where true
+    };
+    const size_t blocks = (_count + kLanes - 1) / kLanes;
+    for (size_t k = 0; k < blocks; ++k) {
+        const Block& b = _blocks[k];
+        __m128 bLoX = _mm_loadu_ps(b.loX), bLoY = _mm_loadu_ps(b.loY);
+        __m128 meets = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_loadu_ps(b.hiX)), _mm_cmplt_ps(bLoX, hiX)),
+                                  _mm_and_ps(_mm_cmplt_ps(loY, _mm_loadu_ps(b.hiY)), _mm_cmplt_ps(bLoY, hiY)));
+        int mask = _mm_movemask_ps(meets);
+        if (mask == 0) continue;
+        if (!onlyCell) {
+            __m128i here = _mm_and_si128(_mm_cmpeq_epi32(floorCell(_mm_max_ps(loX, bLoX)), cellX),
+                                         _mm_cmpeq_epi32(floorCell(_mm_max_ps(loY, bLoY)), cellY));
+            mask &= _mm_movemask_ps(_mm_castsi128_ps(here));
+        }
+        for (; mask != 0; mask &= mask - 1) out[count++] = _items[k * kLanes + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)))];
+    }
+#else
+    for (size_t i = 0; i < _count; ++i) {
+        Entry e = Get(i);
+        bool meets = (lo.x < e.hiX) & (e.loX < hi.x) & (lo.y < e.hiY) & (e.loY < hi.y);
+        if (!meets) continue;
+        if (onlyCell || (CellOf(std::max(lo.x, e.loX)) == x && CellOf(std::max(lo.y, e.loY)) == y))
+            out[count++] = e.item;
+    }
+#endif
+    return count;
 }
 
 }  // namespace nk

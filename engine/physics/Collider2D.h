@@ -72,13 +72,8 @@ private:
     uint32_t _slot = 0;     // in the world's collider list
     uint64_t _quietAt = 0;  // the world's count of tellings when this side had no one to tell
     Physics2D* _world = nullptr;
-    Shape2D _shape = Shape2D::Circle({}, 0);  // the world shape as of the last refresh
-    float _z = 0;                             // the world z, for front-most ordering
-    bool _shapeStale = false;                 // waiting in the world's list of changed shapes
-    bool _placed = false;                     // in the grid (or aside)
-    bool _aside = false;                      // too large or too far out for the grid
-    BroadGrid::Placement _placement;
-    int64_t _movedSlot = -1;  // in the world's list of colliders moved since the last step
+    float _z = 0;              // the world z, for front-most ordering
+    bool _shapeStale = false;  // waiting in the world's list of changed shapes
     // The object's components as last told, with their trigger handlers.
     struct SeenComponent {
         Component* component;

@@ -144,9 +144,7 @@ Physics2D::~Physics2D() {
     for (Collider2D* c : _colliders) {
         c->_world = nullptr;
         c->_simulated = false;
-        c->_placed = false;
         c->_shapeStale = false;
-        c->_movedSlot = -1;
         c->_links.clear();
     }
 }
@@ -170,15 +168,12 @@ void Physics2D::Register(Collider2D* collider) {
     collider->_slot = static_cast<uint32_t>(_colliders.size());
     _colliders.push_back(collider);
     _ranksStale = true;
-    Proxy proxy;
-    proxy.transform = &collider->gameObject().transform();
-    proxy.collider = collider;
-    proxy.serial = collider->_serial;
-    _proxies.push_back(proxy);
-    _shapes.push_back(collider->_shape);
+    Body body;
+    body.transform = &collider->gameObject().transform();
+    _bodies.push_back(body);
+    _proxies.push_back({collider, collider->_serial, 0});
+    _spots.push_back({});
     _marks.push_back({});
-    collider->_placed = false;
-    collider->_movedSlot = -1;
     collider->_quietAt = 0;  // marks of another world mean nothing here
     ShapeChanged(collider);  // placed by the next refresh, and judged at the next step
 }
@@ -188,8 +183,8 @@ void Physics2D::Unregister(Collider2D* collider) {
     collider->_simulated = false;
     collider->_world = nullptr;
     _ranksStale = true;
-    Unplace(collider);
-    UnmarkMoved(collider);
+    Unplace(collider->_slot);
+    UnmarkMoved(collider->_slot);
     if (collider->_shapeStale) {
         collider->_shapeStale = false;
         std::erase(_stale, collider);
@@ -200,11 +195,14 @@ void Physics2D::Unregister(Collider2D* collider) {
     if (slot != lastSlot) {
         Collider2D* last = _colliders[lastSlot];
         _colliders[slot] = last;
+        _bodies[slot] = _bodies[lastSlot];
         _proxies[slot] = _proxies[lastSlot];
-        _shapes[slot] = _shapes[lastSlot];
+        _spots[slot] = _spots[lastSlot];
+        const Spot& spot = _spots[slot];
+        if (spot.movedAt >= 0) _moved[static_cast<size_t>(spot.movedAt)] = slot;
         _marks[slot] = _marks[lastSlot];
         last->_slot = slot;
-        if (last->_placed && !last->_aside) _grid.Rename(lastSlot, slot, last->_placement);
+        if (spot.placed && !spot.aside) _grid.Rename(lastSlot, slot, spot.placement);
         for (const auto& link : last->_links) {
             const Contact& c = _contacts[link.contact];
             if (c.a == last) {
@@ -215,8 +213,9 @@ void Physics2D::Unregister(Collider2D* collider) {
         }
     }
     _colliders.pop_back();
+    _bodies.pop_back();
     _proxies.pop_back();
-    _shapes.pop_back();
+    _spots.pop_back();
     _marks.pop_back();
     if (collider->_links.empty()) return;
 
@@ -243,19 +242,15 @@ void Physics2D::ShapeChanged(Collider2D* collider) {
 }
 
 void Physics2D::Update(Collider2D* collider) {
-    Proxy& proxy = _proxies[collider->_slot];
-    proxy.seenVersion = proxy.transform->WorldVersion();
-    collider->_shape = collider->WorldShape();
-    collider->_z = proxy.transform->Position().z;
-    Rect2D bounds = collider->_shape.Bounds();
-    proxy.lo = bounds.Min();
-    proxy.hi = bounds.Max();
-    const Transform* top = proxy.transform;
+    Body& body = _bodies[collider->_slot];
+    _proxies[collider->_slot].seenVersion = body.transform->WorldVersion();
+    body.shape = collider->WorldShape();
+    collider->_z = body.transform->Position().z;
+    const Transform* top = body.transform;
     while (top->Parent()) top = top->Parent();
-    proxy.top = top;
-    _shapes[collider->_slot] = collider->_shape;
-    Place(collider);
-    MarkMoved(collider);
+    body.top = top;
+    Place(collider->_slot);
+    MarkMoved(collider->_slot);
 }
 
 void Physics2D::Refresh() {
@@ -267,66 +262,70 @@ void Physics2D::Refresh() {
     // One look at each transform's version: a still collider costs no more.
     for (size_t slot = 0; slot < _proxies.size(); ++slot) {
         const Proxy& p = _proxies[slot];
-        if (p.transform->WorldVersion() != p.seenVersion) Update(p.collider);
+        if (_bodies[slot].transform->WorldVersion() != p.seenVersion) Update(p.collider);
     }
     // Things that wandered far leave empty cells behind: start the grid again when most are.
     if (_grid.CellCount() > 4096 && _grid.CellCount() > 8 * _grid.EntryCount()) {
         _grid.Clear();
-        for (Collider2D* c : _colliders)
-            if (c->_placed && !c->_aside)
-                _grid.Insert(c->_placement, EntryOf(c->_slot));
+        for (uint32_t slot = 0; slot < _spots.size(); ++slot)
+            if (Spot& spot = _spots[slot]; spot.placed && !spot.aside) _grid.Insert(spot.placement, EntryOf(slot));
     }
 }
 
 BroadGrid::Entry Physics2D::EntryOf(uint32_t slot) const {
-    const Proxy& proxy = _proxies[slot];
-    return {proxy.lo.x, proxy.lo.y, proxy.hi.x, proxy.hi.y, slot};
+    const Rect2D bounds = _bodies[slot].shape.Bounds();
+    const Vector2 lo = bounds.Min(), hi = bounds.Max();
+    return {lo.x, lo.y, hi.x, hi.y, slot};
 }
 
-void Physics2D::Place(Collider2D* collider) {
+void Physics2D::Place(uint32_t slot) {
     BroadGrid::Span span;
-    bool inGrid = BroadGrid::SpanOf(collider->_shape.Bounds(), span);
-    if (collider->_placed) {
-        if (inGrid && !collider->_aside && span == collider->_placement.span) {
-            _grid.Reshape(collider->_placement, EntryOf(collider->_slot));
+    bool inGrid = BroadGrid::SpanOf(_bodies[slot].shape.Bounds(), span);
+    Spot& spot = _spots[slot];
+    if (spot.placed) {
+        if (inGrid && !spot.aside && span == spot.placement.span) {
+            _grid.Reshape(spot.placement, EntryOf(slot));
             return;
         }
-        Unplace(collider);
+        Unplace(slot);
     }
-    collider->_placed = true;
-    collider->_aside = !inGrid;
+    spot.placed = true;
+    spot.aside = !inGrid;
     if (inGrid) {
-        collider->_placement.span = span;
-        _grid.Insert(collider->_placement, EntryOf(collider->_slot));
+        spot.placement.span = span;
+        _grid.Insert(spot.placement, EntryOf(slot));
     } else {
-        _aside.push_back(collider);
+        _aside.push_back(_colliders[slot]);
     }
 }
 
-void Physics2D::Unplace(Collider2D* collider) {
-    if (!collider->_placed) return;
-    collider->_placed = false;
-    if (collider->_aside) {
-        std::erase(_aside, collider);
+void Physics2D::Unplace(uint32_t slot) {
+    Spot& spot = _spots[slot];
+    if (!spot.placed) return;
+    spot.placed = false;
+    if (spot.aside) {
+        std::erase(_aside, _colliders[slot]);
     } else {
-        _grid.Remove(collider->_slot, collider->_placement,
-                     [this](uint32_t slot) -> BroadGrid::Placement& { return _colliders[slot]->_placement; });
+        _grid.Remove(slot, spot.placement,
+                     [this](uint32_t other) -> BroadGrid::Placement& { return _spots[other].placement; });
     }
 }
 
-void Physics2D::MarkMoved(Collider2D* collider) {
-    if (collider->_movedSlot >= 0) return;
-    collider->_movedSlot = static_cast<int64_t>(_moved.size());
-    _moved.push_back(collider);
+void Physics2D::MarkMoved(uint32_t slot) {
+    Spot& spot = _spots[slot];
+    if (spot.movedAt >= 0) return;
+    spot.movedAt = static_cast<int32_t>(_moved.size());
+    _moved.push_back(slot);
 }
 
-void Physics2D::UnmarkMoved(Collider2D* collider) {
-    if (collider->_movedSlot < 0) return;
-    Collider2D* last = _moved.back();
-    _moved[static_cast<size_t>(collider->_movedSlot)] = last;
-    last->_movedSlot = collider->_movedSlot;
+void Physics2D::UnmarkMoved(uint32_t slot) {
+    Spot& spot = _spots[slot];
+    if (spot.movedAt < 0) return;
+    uint32_t last = _moved.back();
+    _moved[static_cast<size_t>(spot.movedAt)] = last;
+    _spots[last].movedAt = spot.movedAt;
     _moved.pop_back();
-    collider->_movedSlot = -1;
+    spot.movedAt = -1;
 }
 
 // ---- contacts ----
@@ -470,14 +469,16 @@ void Physics2D::TellSide(Collider2D& self, Collider2D& other, bool enter) {
 
 // ---- the step ----
 
-void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
+void Physics2D::Judge(uint32_t slot, Scratch& lists) {
     const uint32_t pass = ++_mark;
-    const uint32_t slot = moved->_slot;
-    Proxy& self = _proxies[slot];
+    Collider2D* const moved = _proxies[slot].collider;
+    const Body& self = _bodies[slot];
+    const uint64_t serial = _proxies[slot].serial;
+    const Spot& spot = _spots[slot];
     Marks* const marks = _marks.data();
     const uint32_t judged = marks[slot].judged;
-    auto pairOf = [moved, &self, slot](const Proxy& other, uint32_t otherSlot) {
-        bool first = self.serial < other.serial;
+    auto pairOf = [moved, serial, slot](const Proxy& other, uint32_t otherSlot) {
+        bool first = serial < other.serial;
         return first ? Pair{moved, other.collider, -1, false, false, slot, otherSlot}
                      : Pair{other.collider, moved, -1, false, false, otherSlot, slot};
     };
@@ -489,12 +490,13 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
         m.touching = pass;
         kept += m.judged == judged;
     }
-    const Vector2 lo = self.lo, hi = self.hi;
+    const Rect2D bounds = self.shape.Bounds();
+    const Vector2 lo = bounds.Min(), hi = bounds.Max();
     const Transform& transform = *self.transform;
-    Proxy* const proxies = _proxies.data();
+    const Proxy* const proxies = _proxies.data();
+    const Body* const bodies = _bodies.data();
     // Only a neighbour whose bounds meet ours is looked at further.
-    const Shape2D& shape = _shapes[slot];
-    const Shape2D* const shapes = _shapes.data();
+    const Shape2D& shape = self.shape;
     auto overlapping = [&](uint32_t other) {
         Marks& m = marks[other];
         m.overlap = pass;
@@ -506,21 +508,20 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
     };
     // (within: the bounds are known to meet.)
     auto meet = [&](uint32_t other, bool within) {
-        const Shape2D& otherShape = shapes[other];
-        if (!(within ? shape.OverlapsWithin(otherShape) : shape.Overlaps(otherShape))) return;
-        const Proxy& p = proxies[other];
+        const Body& p = bodies[other];
+        if (!(within ? shape.OverlapsWithin(p.shape) : shape.Overlaps(p.shape))) return;
         // One body shares a top; under it, a side that is the top is the other's ancestor.
         if (p.top == self.top &&
             (self.top == &transform || p.top == p.transform || Related(transform, *p.transform)))
             return;
         overlapping(other);
     };
-    if (moved->_aside) {
+    if (spot.aside) {
         for (size_t other = 0; other < _proxies.size(); ++other)
             if (marks[other].judged != judged) meet(static_cast<uint32_t>(other), false);
     } else {
-        const bool onlyCell = moved->_placement.known == 1;
-        _grid.ForEachCell(moved->_placement, [&](int32_t x, int32_t y, const BroadGrid::Items& items) {
+        const bool onlyCell = spot.placement.known == 1;
+        _grid.ForEachCell(spot.placement, [&](int32_t x, int32_t y, const BroadGrid::Items& items) {
             if (_near.size() < items.size() + BroadGrid::Items::kLanes)
                 _near.resize(items.size() + BroadGrid::Items::kLanes);
             uint32_t* near = _near.data();
@@ -529,9 +530,7 @@ void Physics2D::Judge(Collider2D* moved, Scratch& lists) {
                 if (marks[near[k]].judged != judged) meet(near[k], true);  // (judged: moved too, and this pair was judged with it)
         });
         for (Collider2D* c : _aside) {
-            const Proxy& p = proxies[c->_slot];
-            if (marks[c->_slot].judged != judged && (lo.x < p.hi.x) & (p.lo.x < hi.x) & (lo.y < p.hi.y) & (p.lo.y < hi.y))
-                meet(c->_slot, true);
+            if (marks[c->_slot].judged != judged && bounds.Overlaps(bodies[c->_slot].shape.Bounds())) meet(c->_slot, true);
         }
     }
     if (kept == moved->_links.size()) return;
@@ -553,11 +552,11 @@ void Physics2D::Step() {
     // looked at, each pair once.
     ReserveMarks(static_cast<uint32_t>(std::min<size_t>(_moved.size() + 1, 1u << 30)));
     const uint32_t judged = ++_mark;
-    for (Collider2D* c : _moved) {
-        _marks[c->_slot].judged = judged;
-        Judge(c, lists);
+    for (uint32_t slot : _moved) {
+        _marks[slot].judged = judged;
+        Judge(slot, lists);
     }
-    for (Collider2D* c : _moved) c->_movedSlot = -1;
+    for (uint32_t slot : _moved) _spots[slot].movedAt = -1;
     _moved.clear();
     SortPairs(lists.ended);
     SortPairs(lists.began, true);
@@ -622,7 +621,7 @@ std::vector<Collider2D*> Physics2D::PointHits(Vector2 point) {
     Refresh();
     std::vector<Collider2D*> hits;
     auto test = [&](Collider2D* c) {
-        if (!c->gameObject().IsDestroyPending() && c->_shape.Contains(point)) hits.push_back(c);
+        if (!c->gameObject().IsDestroyPending() && _bodies[c->_slot].shape.Contains(point)) hits.push_back(c);
     };
     // A point too far out for a cell lies outside every collider in the grid.
     if (BroadGrid::InRange(point.x) && BroadGrid::InRange(point.y)) {
@@ -648,7 +647,7 @@ std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float
         if (m.visit == pass) return;
         m.visit = pass;
         if (c->gameObject().IsDestroyPending()) return;
-        if (auto t = c->_shape.Raycast(origin, unit, distance)) hits.push_back({c, origin + unit * *t, *t});
+        if (auto t = _bodies[c->_slot].shape.Raycast(origin, unit, distance)) hits.push_back({c, origin + unit * *t, *t});
     };
 
     // The part of the ray over the grid's cells, walked cell by cell; everything when that

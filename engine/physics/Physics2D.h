@@ -96,13 +96,23 @@ private:
         std::vector<Pair> began, ended;
     };
     class ScratchScope;
-    // What a step reads and marks of a collider near a moved one, packed together by slot.
-    struct Proxy {
-        Vector2 lo, hi;  // the shape's bounds
+    // What a step reads of a collider near a moved one, in one cache line by slot.
+    struct alignas(64) Body {
+        Shape2D shape = Shape2D::Circle({}, 0);  // in the world, as of the last refresh
         const Transform* transform = nullptr;
         // The transform's top ancestor (itself when it has no parent), as of the shape: a new
         // parent anywhere above moves it. Two colliders under different tops are never related.
         const Transform* top = nullptr;
+    };
+    // Where a collider is in the grid, by slot.
+    struct alignas(64) Spot {
+        BroadGrid::Placement placement;
+        int32_t movedAt = -1;  // in the list of colliders moved since the last step
+        bool placed = false;   // in the grid (or aside)
+        bool aside = false;    // too large or too far out for the grid
+    };
+    // The rest of a collider's record by slot.
+    struct Proxy {
         Collider2D* collider = nullptr;
         uint64_t serial = 0;
         uint32_t seenVersion = 0;  // the transform's, as of the shape
@@ -114,14 +124,14 @@ private:
     // Brings every changed collider's shape and cells up to date; those are judged next step.
     void Refresh();
     void Update(Collider2D* collider);
-    void Place(Collider2D* collider);
+    void Place(uint32_t slot);
     // The collider's record in the grid's cells.
     BroadGrid::Entry EntryOf(uint32_t slot) const;
-    void Unplace(Collider2D* collider);
-    void MarkMoved(Collider2D* collider);
-    void UnmarkMoved(Collider2D* collider);
+    void Unplace(uint32_t slot);
+    void MarkMoved(uint32_t slot);
+    void UnmarkMoved(uint32_t slot);
     // Judges every pair of a moved collider whose partner was not judged yet this step.
-    void Judge(Collider2D* moved, Scratch& lists);
+    void Judge(uint32_t slot, Scratch& lists);
     // Into pair order: (a's creation, b's creation).
     // With `reserve`, each collider's links get room for the pairs listed (they are to begin).
     void SortPairs(std::vector<Pair>& pairs, bool reserve = false);
@@ -143,14 +153,15 @@ private:
     Engine& _engine;
     int _systemId = 0;
     std::vector<Collider2D*> _colliders;  // simulated, by slot (in no order)
+    std::vector<Body> _bodies;            // by slot
     std::vector<Proxy> _proxies;          // by slot
-    std::vector<Shape2D> _shapes;         // by slot, the colliders' _shape side by side
+    std::vector<Spot> _spots;             // by slot
     // Marks of one pass, by slot: a pass over a crowd's links writes only these, kept small.
     struct Marks {
         uint32_t visit = 0, judged = 0, overlap = 0, touching = 0;
     };
     std::vector<Marks> _marks;
-    std::vector<Collider2D*> _moved;      // since the last step
+    std::vector<uint32_t> _moved;         // slots moved since the last step
     std::vector<Collider2D*> _stale;      // shapes changed by their own settings
     std::vector<Collider2D*> _aside;      // not in the grid
     BroadGrid _grid;

@@ -5,20 +5,6 @@
 
 namespace nk {
 namespace {
-// A point in the box's own frame.
-Vector2 ToLocal(const Shape2D& box, Vector2 p) {
-    Vector2 d = p - box.Center();
-    return {Vector2::Dot(d, box.AxisX()), Vector2::Dot(d, box.AxisY())};
-}
-
-bool CircleBox(const Shape2D& circle, const Shape2D& box) {
-    Vector2 local = ToLocal(box, circle.Center());
-    Vector2 half = box.HalfSize();
-    Vector2 nearest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y)};
-    float r = circle.Radius();
-    return (local - nearest).SqrLength() < r * r;
-}
-
 // Half the extent of the box projected on a unit axis.
 float ProjectedRadius(const Shape2D& box, Vector2 axis) {
     return box.HalfSize().x * std::fabs(Vector2::Dot(box.AxisX(), axis)) +
@@ -35,15 +21,6 @@ bool BoxBox(const Shape2D& a, const Shape2D& b) {
     return true;
 }
 }  // namespace
-
-Shape2D Shape2D::Circle(Vector2 center, float radius) {
-    Shape2D s;
-    s._kind = Kind::Circle;
-    s._center = center;
-    s._radius = std::max(radius, 0.0f);
-    s.ComputeBounds();
-    return s;
-}
 
 Shape2D Shape2D::Box(Vector2 center, Vector2 halfSize, float degrees) {
     Shape2D s;
@@ -71,13 +48,13 @@ void Shape2D::ComputeBounds() {
 
 bool Shape2D::Contains(Vector2 point) const {
     if (_kind == Kind::Circle) return (point - _center).SqrLength() <= _radius * _radius;
-    Vector2 local = ToLocal(*this, point);
+    Vector2 local = ToLocal(point);
     return std::fabs(local.x) <= _half.x && std::fabs(local.y) <= _half.y;
 }
 
 bool Shape2D::OverlapsWithBox(const Shape2D& other) const {
-    if (_kind == Kind::Circle) return CircleBox(*this, other);
-    if (other._kind == Kind::Circle) return CircleBox(other, *this);
+    if (_kind == Kind::Circle) return CircleMeetsBox(*this, other);
+    if (other._kind == Kind::Circle) return CircleMeetsBox(other, *this);
     return BoxBox(*this, other);
 }
 
@@ -95,7 +72,7 @@ std::optional<float> Shape2D::Raycast(Vector2 origin, Vector2 direction, float m
         return t;
     }
     // Slabs in the box's frame.
-    Vector2 o = ToLocal(*this, origin);
+    Vector2 o = ToLocal(origin);
     Vector2 d{Vector2::Dot(direction, AxisX()), Vector2::Dot(direction, AxisY())};
     float tMin = 0, tMax = maxDistance;
     const float oc[2] = {o.x, o.y}, dc[2] = {d.x, d.y}, hc[2] = {_half.x, _half.y};

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -11,7 +12,13 @@ class Shape2D {
 public:
     enum class Kind { Circle, Box };
 
-    static Shape2D Circle(Vector2 center, float radius);
+    static Shape2D Circle(Vector2 center, float radius) {
+        Shape2D s;
+        s._center = center;
+        s._radius = std::max(radius, 0.0f);
+        s._bounds = Rect2D::FromCenter(center, {2 * s._radius, 2 * s._radius});
+        return s;
+    }
     // halfSize along the box's own axes; degrees turn the box about its centre.
     static Shape2D Box(Vector2 center, Vector2 halfSize, float degrees = 0);
 
@@ -30,11 +37,13 @@ public:
     bool Overlaps(const Shape2D& other) const { return _bounds.Overlaps(other._bounds) && OverlapsWithin(other); }
     // Overlaps, for shapes whose bounds are known to overlap (a broadphase found them so).
     bool OverlapsWithin(const Shape2D& other) const {
+        // A walker against a walker or a box is the common case: no call.
         if (_kind == Kind::Circle && other._kind == Kind::Circle) {
-            // Two walkers is the common case: no call.
             float r = _radius + other._radius;
             return (_center - other._center).SqrLength() < r * r;
         }
+        if (_kind == Kind::Circle) return CircleMeetsBox(*this, other);
+        if (other._kind == Kind::Circle) return CircleMeetsBox(other, *this);
         return OverlapsWithBox(other);
     }
     // Distance along the ray (unit direction) to the first point of the shape, up to maxDistance;
@@ -43,6 +52,16 @@ public:
 
 private:
     Shape2D() = default;
+    // The point in the box's own frame.
+    Vector2 ToLocal(Vector2 p) const {
+        Vector2 d = p - _center;
+        return {Vector2::Dot(d, AxisX()), Vector2::Dot(d, AxisY())};
+    }
+    static bool CircleMeetsBox(const Shape2D& circle, const Shape2D& box) {
+        Vector2 local = box.ToLocal(circle._center);
+        Vector2 nearest{std::clamp(local.x, -box._half.x, box._half.x), std::clamp(local.y, -box._half.y, box._half.y)};
+        return (local - nearest).SqrLength() < circle._radius * circle._radius;
+    }
     bool OverlapsWithBox(const Shape2D& other) const;
     void ComputeBounds();
 
