@@ -226,11 +226,14 @@ inline size_t BroadGrid::Items::Near(Vector2 lo, Vector2 hi, int32_t x, int32_t 
     size_t count = 0;
 #if defined(__SSE2__)
     // The same comparisons and the same floor as CellOf, four lanes at a time; lanes past the
-    // end meet nothing.
+    // end meet nothing. Every lane is written out and kept by its bit: whether bounds meet is
+    // anyone's guess, and a branch on it costs more than the stores.
     const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
     const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
     const __m128 scale = _mm_set1_ps(1.0f / kCellSize);
     const __m128i cellX = _mm_set1_epi32(x), cellY = _mm_set1_epi32(y);
+    // All ones when the corner test is not needed.
+    const __m128i anyCell = _mm_set1_epi32(onlyCell ? -1 : 0);
     auto floorCell = [&](__m128 v) {
         __m128 scaled = _mm_mul_ps(v, scale);
         __m128i cell = _mm_cvttps_epi32(scaled);
@@ -238,19 +241,24 @@ inline size_t BroadGrid::Items::Near(Vector2 lo, Vector2 hi, int32_t x, int32_t 
         return _mm_add_epi32(cell, below);  // below is -1 where true
     };
     const size_t blocks = (_count + kLanes - 1) / kLanes;
-    for (size_t k = 0; k < blocks; ++k) {
+    const uint32_t* items = _items.data();
+    for (size_t k = 0; k < blocks; ++k, items += kLanes) {
         const Block& b = _blocks[k];
-        __m128 bLoX = _mm_loadu_ps(b.loX), bLoY = _mm_loadu_ps(b.loY);
-        __m128 meets = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_loadu_ps(b.hiX)), _mm_cmplt_ps(bLoX, hiX)),
-                                  _mm_and_ps(_mm_cmplt_ps(loY, _mm_loadu_ps(b.hiY)), _mm_cmplt_ps(bLoY, hiY)));
-        int mask = _mm_movemask_ps(meets);
-        if (mask == 0) continue;
-        if (!onlyCell) {
-            __m128i here = _mm_and_si128(_mm_cmpeq_epi32(floorCell(_mm_max_ps(loX, bLoX)), cellX),
-                                         _mm_cmpeq_epi32(floorCell(_mm_max_ps(loY, bLoY)), cellY));
-            mask &= _mm_movemask_ps(_mm_castsi128_ps(here));
-        }
-        for (; mask != 0; mask &= mask - 1) out[count++] = _items[k * kLanes + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)))];
+        __m128 bLoX = _mm_load_ps(b.loX), bLoY = _mm_load_ps(b.loY);
+        __m128 meets = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_load_ps(b.hiX)), _mm_cmplt_ps(bLoX, hiX)),
+                                  _mm_and_ps(_mm_cmplt_ps(loY, _mm_load_ps(b.hiY)), _mm_cmplt_ps(bLoY, hiY)));
+        __m128i here = _mm_and_si128(_mm_cmpeq_epi32(floorCell(_mm_max_ps(loX, bLoX)), cellX),
+                                     _mm_cmpeq_epi32(floorCell(_mm_max_ps(loY, bLoY)), cellY));
+        meets = _mm_and_ps(meets, _mm_castsi128_ps(_mm_or_si128(here, anyCell)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_ps(meets));
+        out[count] = items[0];
+        count += mask & 1;
+        out[count] = items[1];
+        count += (mask >> 1) & 1;
+        out[count] = items[2];
+        count += (mask >> 2) & 1;
+        out[count] = items[3];
+        count += (mask >> 3) & 1;
     }
 #else
     for (size_t i = 0; i < _count; ++i) {

@@ -554,9 +554,9 @@ void Physics2D::Step() {
     const uint32_t judged = ++_mark;
     for (uint32_t slot : _moved) {
         _marks[slot].judged = judged;
+        _spots[slot].movedAt = -1;  // nothing marks or unmarks a move while pairs are judged
         Judge(slot, lists);
     }
-    for (uint32_t slot : _moved) _spots[slot].movedAt = -1;
     _moved.clear();
     SortPairs(lists.ended);
     SortPairs(lists.began, true);
