@@ -10,7 +10,7 @@ namespace nk {
 class GameObject;
 
 // Position (x, y and the z order), rotation about z in degrees and scale, relative to the parent.
-class Transform {
+class alignas(64) Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
     Transform(const Transform&) = delete;
@@ -70,13 +70,14 @@ private:
     Vector2 ParentScaled() const;
     Vector3 TransformPointTurned(Vector3 local) const;
 
-    GameObject* _owner;
+    // What a world position and a version check read comes first, in one cache line.
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
     Vector3 _localPosition;
     float _localRotation = 0;
     Vector2 _localScale{1, 1};
     uint32_t _worldVersion = 0;
+    GameObject* _owner;
+    std::vector<Transform*> _children;
 };
 
 }  // namespace nk

@@ -14,7 +14,7 @@ public:
         ShapeChanged();
     }
 
-    Shape2D WorldShape() const override;
+    ShapeOutline LocalOutline() const override { return {true, Offset(), _size}; }
 
 private:
     Vector2 _size;

@@ -15,7 +15,7 @@ public:
         ShapeChanged();
     }
 
-    Shape2D WorldShape() const override;
+    ShapeOutline LocalOutline() const override { return {false, Offset(), {_radius, _radius}}; }
 
 private:
     float _radius;

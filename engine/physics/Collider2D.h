@@ -42,8 +42,11 @@ public:
     bool IsTapTarget() const { return _tapTarget; }
     void SetTapTarget(bool tapTarget) { _tapTarget = tapTarget; }
 
+    virtual ShapeOutline LocalOutline() const = 0;
+    // Where a transform puts an outline.
+    static Shape2D Placed(const ShapeOutline& outline, const Transform& transform);
     // The shape where the transform puts it now.
-    virtual Shape2D WorldShape() const = 0;
+    Shape2D WorldShape() const { return Placed(LocalOutline(), transform()); }
     bool OverlapPoint(Vector2 worldPoint) const { return WorldShape().Contains(worldPoint); }
     // True while a contact with the other collider is open (as of the last step).
     bool IsTouching(const Collider2D& other) const;
@@ -72,7 +75,6 @@ private:
     uint32_t _slot = 0;     // in the world's collider list
     uint64_t _quietAt = 0;  // the world's count of tellings when this side had no one to tell
     Physics2D* _world = nullptr;
-    float _z = 0;              // the world z, for front-most ordering
     bool _shapeStale = false;  // waiting in the world's list of changed shapes
     // The object's components as last told, with their trigger handlers.
     struct SeenComponent {

@@ -241,28 +241,30 @@ void Physics2D::ShapeChanged(Collider2D* collider) {
     _stale.push_back(collider);
 }
 
-void Physics2D::Update(Collider2D* collider) {
-    Body& body = _bodies[collider->_slot];
-    _proxies[collider->_slot].seenVersion = body.transform->WorldVersion();
-    body.shape = collider->WorldShape();
-    collider->_z = body.transform->Position().z;
+void Physics2D::Update(uint32_t slot) {
+    Body& body = _bodies[slot];
+    Proxy& proxy = _proxies[slot];
+    proxy.seenVersion = body.transform->WorldVersion();
+    body.shape = Collider2D::Placed(proxy.outline, *body.transform);
+    proxy.z = body.transform->Position().z;
     const Transform* top = body.transform;
     while (top->Parent()) top = top->Parent();
     body.top = top;
-    Place(collider->_slot);
-    MarkMoved(collider->_slot);
+    Place(slot);
+    MarkMoved(slot);
 }
 
 void Physics2D::Refresh() {
     for (Collider2D* c : _stale) {
         c->_shapeStale = false;
-        Update(c);
+        _proxies[c->_slot].outline = c->LocalOutline();
+        Update(c->_slot);
     }
     _stale.clear();
     // One look at each transform's version: a still collider costs no more.
     for (size_t slot = 0; slot < _proxies.size(); ++slot) {
         const Proxy& p = _proxies[slot];
-        if (_bodies[slot].transform->WorldVersion() != p.seenVersion) Update(p.collider);
+        if (_bodies[slot].transform->WorldVersion() != p.seenVersion) Update(static_cast<uint32_t>(slot));
     }
     // Things that wandered far leave empty cells behind: start the grid again when most are.
     if (_grid.CellCount() > 4096 && _grid.CellCount() > 8 * _grid.EntryCount()) {
@@ -633,7 +635,9 @@ std::vector<Collider2D*> Physics2D::PointHits(Vector2 point) {
     std::sort(hits.begin(), hits.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const Collider2D* a, const Collider2D* b) { return FrontFirst(a, b, a->_z, b->_z); });
+                     [this](const Collider2D* a, const Collider2D* b) {
+                         return FrontFirst(a, b, _proxies[a->_slot].z, _proxies[b->_slot].z);
+                     });
     return hits;
 }
 
@@ -713,9 +717,9 @@ std::vector<RaycastHit2D> Physics2D::RayHits(Vector2 origin, Vector2 unit, float
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.collider->_serial < b.collider->_serial;
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    std::stable_sort(hits.begin(), hits.end(), [this](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
-        return FrontFirst(a.collider, b.collider, a.collider->_z, b.collider->_z);
+        return FrontFirst(a.collider, b.collider, _proxies[a.collider->_slot].z, _proxies[b.collider->_slot].z);
     });
     return hits;
 }

@@ -116,6 +116,9 @@ private:
         Collider2D* collider = nullptr;
         uint64_t serial = 0;
         uint32_t seenVersion = 0;  // the transform's, as of the shape
+        float z = 0;               // the world z, for front-most ordering
+        // As of the collider's last change of shape: a move reads the transform alone.
+        ShapeOutline outline;
     };
 
     void Register(Collider2D* collider);
@@ -123,7 +126,7 @@ private:
     void ShapeChanged(Collider2D* collider);
     // Brings every changed collider's shape and cells up to date; those are judged next step.
     void Refresh();
-    void Update(Collider2D* collider);
+    void Update(uint32_t slot);
     void Place(uint32_t slot);
     // The collider's record in the grid's cells.
     BroadGrid::Entry EntryOf(uint32_t slot) const;

@@ -7,6 +7,13 @@
 
 namespace nk {
 
+// A collider's shape in its object's own space: a circle's radius is size.x.
+struct ShapeOutline {
+    bool box = false;
+    Vector2 offset;
+    Vector2 size;
+};
+
 // A collider's shape in world space: a circle, or a box turned by an angle.
 class Shape2D {
 public:
