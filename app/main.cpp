@@ -20,11 +20,13 @@
 #include "game/data/GlobalTimeService.h"
 #include "game/frame/Boot.h"
 #include "game/frame/DateTime.h"
+#include "game/frame/LoadingGame.h"
 #include "game/frame/SceneLoaderService.h"
 #include "game/match/ExperimentalScene.h"
 #include "game/match/NightLaunch.h"
 #include "game/memons/FactoryLaunch.h"
 #include "game/memons/arena/ArenaLaunch.h"
+#include "game/ui/WindowBase.h"
 #ifdef NK_HAVE_RENDER
 #include "app/RenderModule.h"
 #include "render/Frontend.h"
@@ -70,17 +72,20 @@ bool RenderShot(nk::Engine& engine, const std::string& file) {
 #endif
 }
 
-// Runs until the first scene after the loading one is up and has had a frame of its own.
+// Runs until the first scene after the loading one is up and has had a frame of its own, or on a
+// first start until the welcome window that waits for the player has faded in.
 bool RunToFirstScreen(nk::Engine& engine, const std::vector<std::string>& scenes) {
     auto shown = [&] {
         for (const auto& name : scenes)
             if (name != nk::kLoadingScene) return true;
         return false;
     };
+    auto welcome = [] { return nk::LoadingGame::WaitingForContinue() != nullptr; };
     const int64_t limit = engine.UnscaledTimeMicros() + nk::SecondsToMicros(kFirstScreenLimitSeconds);
-    while (!shown() && engine.UnscaledTimeMicros() < limit) engine.RunFrames(1);
+    while (!shown() && !welcome() && engine.UnscaledTimeMicros() < limit) engine.RunFrames(1);
+    if (!shown() && welcome()) engine.RunFor(nk::WindowBase::DefaultDurationEmerging);
     engine.RunFrames(1);
-    return shown();
+    return shown() || welcome();
 }
 
 // A headless run whose saves all failed did not do what it was asked: it says so and fails.

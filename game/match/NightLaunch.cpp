@@ -9,6 +9,7 @@
 #include "game/data/IStatsService.h"
 #include "game/frame/GlobalConstants.h"
 #include "game/frame/ISceneLoaderService.h"
+#include "game/frame/LoadingGame.h"
 #include "game/match/IPreGameCoreService.h"
 #include "game/match/NightRecord.h"
 #include "game/match/tutorial/CheckFirstStartGame.h"
@@ -71,6 +72,9 @@ bool NightLaunch::Install(Engine& engine, std::string& error) const {
         return false;
     }
     engine.Local<NightAnswers>().SetAnswer(answer);
+    // An unattended run goes past the first start's welcome window too, so that it reaches its night.
+    if (answer != NightAnswer::None)
+        if (LoadingGame* loading = LoadingGame::WaitingForContinue()) loading->ContinueLoading();
     if (!night && !bossNight && !tutorial) return true;
 
     // The night starts once the title screen is up, the way a player reaches it.

@@ -42,7 +42,10 @@ int CountOf(const std::string& text, const std::string& part) {
 
 class AppStart : public ::testing::Test {
 protected:
-    AppStart() : dir(MakeTempFolder("nk-start")), run(dir), data(run.Data()) { run.WithoutRecord(); }
+    AppStart() : dir(MakeTempFolder("nk-start")), run(dir), data(run.Data()) {
+        run.WithoutRecord();
+        run.AsFirstStart();
+    }
     ~AppStart() override {
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, ec);
@@ -174,12 +177,19 @@ size_t Colours(const fs::path& file) {
 }
 
 TEST_F(AppStart, AScreenshotWithoutAfterShowsTheFirstScreen) {
-    const fs::path blank = dir / "blank.png", first = dir / "first.png";
-    ASSERT_EQ(Launch("--screenshot '" + blank.string() + "' --after 0"), 0) << errors;
-    ASSERT_EQ(Colours(blank), 1u) << "the start-up frame is blank";
+    const fs::path first = dir / "first.png", startUp = dir / "start-up.png";
+    // a first start's first screen is the welcome window over the loading one
     ASSERT_EQ(Launch("--screenshot '" + first.string() + "'"), 0) << errors;
     EXPECT_GT(Colours(first), 10u);
+    EXPECT_EQ(errors.find("no screen came after the loading one"), std::string::npos) << errors;
     EXPECT_NE(output.find("wrote " + first.string()), std::string::npos) << output;
+    // a later start's: the start-up frame is the loading screen, the first screen the menu
+    const fs::path menu = dir / "menu.png";
+    ASSERT_EQ(Launch("--screenshot '" + startUp.string() + "' --after 0"), 0) << errors;
+    EXPECT_GT(Colours(startUp), 10u) << "the start-up frame shows the loading screen";
+    ASSERT_EQ(Launch("--screenshot '" + menu.string() + "'"), 0) << errors;
+    EXPECT_NE(ReadTextFile(menu), ReadTextFile(startUp));
+    EXPECT_NE(ReadTextFile(first), ReadTextFile(startUp));
 }
 
 }  // namespace

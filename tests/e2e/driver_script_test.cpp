@@ -194,11 +194,16 @@ TEST_F(DriverApp, ScreenshotWithoutADisplayWritesAPng) {
 }
 
 TEST_F(DriverApp, FirstStartLeavesTheDefaultSaveAndTheDriverPrintsIt) {
-    EXPECT_EQ(Launch("--headless --offline --seconds 1"), 0) << Errors();
+    run.AsFirstStart();
+    // the new player reads the welcome window and goes on to the menu
+    EXPECT_EQ(Launch("--headless --offline", "wait 0.5\ntap RootUI/WelcomeWindow/Panel/ButtonContinue\nwait 1\n"),
+              0)
+        << Errors();
     ASSERT_TRUE(std::filesystem::exists(run.Data() / "userData.dat"));
     EXPECT_TRUE(std::filesystem::exists(run.Data() / "nightkeep.log"));
     EXPECT_EQ(Launch("--headless --offline", "save\n"), 0) << Errors();
-    EXPECT_EQ(output.rfind("{\"ShownPrivacy\":false,", 0), 0u) << output;
+    // the defaults, but for the welcome window, saved as shown
+    EXPECT_EQ(output.rfind("{\"ShownPrivacy\":true,", 0), 0u) << output;
     // the menu gives a new player a name of its own on the first visit
     EXPECT_EQ(output.find("\"UserName\":\"default\""), std::string::npos) << output;
     EXPECT_NE(output.find("\"UserName\":\"User"), std::string::npos) << output;

@@ -58,6 +58,8 @@ std::string PlayOnce(const std::string& script) {
 
 TEST(Replay, TheSameSeedAndScriptReplayByteForByte) {
     const std::string script =
+        "wait 0.5\n"
+        "tap RootUI/WelcomeWindow/Panel/ButtonContinue\n"
         "wait 3\n"
         "tree\n"
         "save\n"

@@ -10,7 +10,7 @@
 #include "engine/core/Resources.h"
 #include "game/data/SaveFileFormat.h"
 #include "game/data/UserData.h"
-#include "game/data/UserDataJson.h"
+#include "support/Welcome.h"
 
 namespace nk {
 namespace fs = std::filesystem;
@@ -58,13 +58,12 @@ std::string BinaryRun::Quote(const std::string& text) {
     return out + "'";
 }
 
-void BinaryRun::WriteSave(const UserData& data) const {
-    fs::create_directories(Data());
-    std::ofstream(Data() / "userData.dat", std::ios::binary) << SaveFileFormat::Wrap(UserDataJson::Serialize(data));
-}
+void BinaryRun::WriteSave(const UserData& data) const { WriteShownSave(Data() / "userData.dat", data); }
 
 int BinaryRun::Run(const std::string& options, const std::string& script, const std::string& prefix) {
     fs::create_directories(folder_);
+    std::error_code ec;
+    if (!firstStart_ && !fs::exists(fs::symlink_status(Data(), ec))) WriteSave(UserData{});
     // The rest of the environment (NK_ASSETS among it) goes through as it is.
     std::string command = workFolder_.empty() ? "" : "cd " + Quote(workFolder_.string()) + " && ";
     command += "env -u DISPLAY -u WAYLAND_DISPLAY " + prefix + " " + Quote(Binary()) + " --data-dir " +

@@ -30,8 +30,13 @@ public:
     std::filesystem::path Data() const { return folder_ / "data"; }
     std::filesystem::path RecordFile() const { return folder_ / "record.jsonl"; }
 
-    // A save to start from.
+    // A save to start from, as the game leaves it once past the first start: with the welcome
+    // window shown (every save the game writes after a first start says so).
     void WriteSave(const UserData& data) const;
+    // Later runs on an empty data folder are a new player's first start, whose welcome window
+    // waits for Continue. Without it, such a run starts from a returning player's save (the
+    // defaults, past the welcome window), as most tests want.
+    void AsFirstStart() { firstStart_ = true; }
 
     // Later runs start in that folder (the binary must not care where it is started from).
     void WorkIn(std::filesystem::path folder) { workFolder_ = std::move(folder); }
@@ -43,7 +48,8 @@ public:
     // options being shell words the test wrote (a --record among them replaces the default one;
     // an empty script passes none). prefix goes right after `env -u DISPLAY -u WAYLAND_DISPLAY`,
     // before the binary: more `-u NAME`, NAME=VALUE settings, another user's launcher.
-    // The data folder is not made here: the binary makes it (or fails on what the test put there).
+    // Unless AsFirstStart, a data folder that is not there is made with a returning player's save;
+    // one that is there (or a file in its place) is left as the test put it.
     // Returns the exit status, -1 if the binary did not exit by itself.
     int Run(const std::string& options, const std::string& script = "", const std::string& prefix = "");
 
@@ -61,6 +67,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path workFolder_;
     bool record_ = true;
+    bool firstStart_ = false;
 };
 
 std::string ReadTextFile(const std::filesystem::path& file);

@@ -11,7 +11,12 @@ namespace nk {
 // options say otherwise, so tests never reach the network.
 class GameApp {
 public:
-    explicit GameApp(EntryPointGame::Options options = {}, uint64_t seed = 1);
+    // What the data folder holds at the boot: the save of a player who has started the game before
+    // (so past the first start's welcome window, and otherwise the defaults), or nothing, as on a
+    // first start.
+    enum class Start { Returning, First };
+
+    explicit GameApp(EntryPointGame::Options options = {}, uint64_t seed = 1, Start start = Start::Returning);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;

@@ -97,7 +97,8 @@ TEST_F(Boot, TheDriversSaveTellsMissingFromUnreadable) {
     std::string error;
     auto document = hook(error);
     ASSERT_TRUE(document) << error;
-    EXPECT_EQ(document->rfind("{\"ShownPrivacy\":false,", 0), 0u);
+    // the first start's save, written again once its welcome window is up
+    EXPECT_EQ(document->rfind("{\"ShownPrivacy\":true,", 0), 0u);
 
     fs::remove(test::SavePath());
     error.clear();

@@ -90,7 +90,7 @@ TEST(Wiring, EveryServiceOfTheRunResolvesToOneInstance) {
 }
 
 TEST(Wiring, AFirstStartWritesTheDefaultSaveFile) {
-    GameApp app;
+    GameApp app({}, 1, GameApp::Start::First);
     auto result = LoadSaveService::ReadFile(test::SavePath());
     ASSERT_EQ(result.status, LoadSaveService::ReadResult::Status::Loaded) << result.error;
     // the defaults, and the day of the first start that the second-day offer waits on

@@ -26,6 +26,7 @@
 #include "game/ui/IUIFactoryService.h"
 #include "support/GameHarness.h"
 #include "support/ScopedEnv.h"
+#include "support/Welcome.h"
 
 namespace nk {
 namespace {
@@ -86,8 +87,10 @@ public:
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
 
-    // Runs until the menu is up, then opens a window whose title is a text of the game's.
+    // Runs until the menu is up (past the first start's welcome window, as the player goes on),
+    // then opens a window whose title is a text of the game's.
     std::string InformationTitleInMenu() {
+        PassWelcome(_harness);
         for (int i = 0; i < 50 && _harness.GetEngine().ActiveSceneName() != "Menu"; ++i) _harness.Frames(1);
         EXPECT_EQ(_harness.GetEngine().ActiveSceneName(), "Menu");
         _container->Resolve<IUIFactoryService>()->ShowInformationWindow("text");
@@ -168,7 +171,7 @@ TEST_F(Startup, AFirstStartChoosesTheDeviceLanguageBeforeTheMenu) {
         // chosen as the start-up scene is built: before its first frame
         EXPECT_EQ(game.translate->CurrentLanguage(), c.chosen);
         EXPECT_EQ(game.events, std::vector<SystemLanguage>{c.chosen});
-        EXPECT_EQ(game.SavesSinceStart(), 1);
+        EXPECT_EQ(game.SavesSinceStart(), 2) << "the language, then the welcome window shown";
         auto onDisk = LoadSaveService::ReadFile(test::SavePath());
         ASSERT_TRUE(onDisk.data);
         EXPECT_EQ(onDisk.data->LangId, static_cast<int>(c.chosen));
@@ -203,6 +206,7 @@ TEST_F(Startup, WithANetworkTimeTheClockReadsItOnceLoaded) {
     launch.offline = false;
     launch.networkTime = kNetworkTime;
     GameHarness harness(7);
+    WriteShownSave(test::SavePath());  // a later start: the menu does not wait for the player
     BootGame(harness.GetEngine());
     auto clock = harness.GetEngine().GetContainer()->Resolve<IGlobalTimeService>();
     EXPECT_FALSE(clock->IsCompleteLoaded());
