@@ -49,6 +49,12 @@ public:
     class Items {
     public:
         static constexpr uint32_t kLanes = 4;
+        // For each mask of lanes: the lanes set, in order (then lane 0 as filler), and their count.
+        static constexpr uint8_t kPacked[16][5] = {
+            {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 2},
+            {2, 0, 0, 0, 1}, {0, 2, 0, 0, 2}, {1, 2, 0, 0, 2}, {0, 1, 2, 0, 3},
+            {3, 0, 0, 0, 1}, {0, 3, 0, 0, 2}, {1, 3, 0, 0, 2}, {0, 1, 3, 0, 3},
+            {2, 3, 0, 0, 2}, {0, 2, 3, 0, 3}, {1, 2, 3, 0, 3}, {0, 1, 2, 3, 4}};
         struct alignas(64) Block {
             float loX[kLanes], loY[kLanes], hiX[kLanes], hiY[kLanes];
         };
@@ -250,15 +256,16 @@ inline size_t BroadGrid::Items::Near(Vector2 lo, Vector2 hi, int32_t x, int32_t 
         __m128i here = _mm_and_si128(_mm_cmpeq_epi32(floorCell(_mm_max_ps(loX, bLoX)), cellX),
                                      _mm_cmpeq_epi32(floorCell(_mm_max_ps(loY, bLoY)), cellY));
         meets = _mm_and_ps(meets, _mm_castsi128_ps(_mm_or_si128(here, anyCell)));
+        // The lanes that meet, packed to the front by a table: the four stores and the count
+        // depend on the mask alone, not on one another.
         const auto mask = static_cast<unsigned>(_mm_movemask_ps(meets));
-        out[count] = items[0];
-        count += mask & 1;
-        out[count] = items[1];
-        count += (mask >> 1) & 1;
-        out[count] = items[2];
-        count += (mask >> 2) & 1;
-        out[count] = items[3];
-        count += (mask >> 3) & 1;
+        const uint8_t* lanes = kPacked[mask];
+        uint32_t* to = out + count;
+        to[0] = items[lanes[0]];
+        to[1] = items[lanes[1]];
+        to[2] = items[lanes[2]];
+        to[3] = items[lanes[3]];
+        count += lanes[4];
     }
 #else
     for (size_t i = 0; i < _count; ++i) {
