@@ -45,18 +45,9 @@ const TemplateRegistration TalentWindow::_template{
         count.SetBold(true);
         window._rubiesText = &count;
 
-        auto& viewport = panel.AddChild("ScrollTalents");
-        UIBuilder::Place(viewport, {0, -10}, kViewSize);
-        viewport.AddComponent<Image>("ui_panel", kViewColor);
-        auto& scroll = viewport.AddComponent<ScrollRect>();
-        scroll.SetHorizontal(false);
-        scroll.SetVertical(true);
-        auto& content = viewport.AddChild("Content");
-        auto& contentRect = content.AddComponent<RectTransform>();
-        contentRect.Place({0.5f, 1.0f}, {0, 0}, kViewSize, {0.5f, 1.0f});
-        scroll.SetContent(&contentRect);
-        window._content = &contentRect;
-        window._scrollRect = &scroll;
+        auto view = UIBuilder::VerticalScroll(panel, "ScrollTalents", "Content", {0, -10}, kViewSize, kViewColor);
+        window._content = &view.contentRect;
+        window._scrollRect = &view.scroll;
 
         auto& cross = UIBuilder::CloseButton(panel, kPanelSize);
         Ref<WindowBase> close(windowBase);

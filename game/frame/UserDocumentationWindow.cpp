@@ -106,19 +106,10 @@ const TemplateRegistration UserDocumentationWindow::_template{
             if (self) self->Run(UserDocumentationType::RulesOfUse);
         }));
 
-        auto& viewport = panel.AddChild("ScrollDescription");
-        UIBuilder::Place(viewport, {0, kViewY}, kViewSize);
-        viewport.AddComponent<Image>("ui_panel", kViewColor);
-        auto& scroll = viewport.AddComponent<ScrollRect>();
-        scroll.SetHorizontal(false);
-        scroll.SetVertical(true);
-        auto& content = viewport.AddChild("Content");
-        auto& contentRect = content.AddComponent<RectTransform>();
-        contentRect.Place({0.5f, 1.0f}, {0, 0}, kViewSize, {0.5f, 1.0f});
-        scroll.SetContent(&contentRect);
-        window._content = &contentRect;
-        window._scroll = &scroll;
-        auto& body = content.AddChild("TextDescription");
+        auto view = UIBuilder::VerticalScroll(panel, "ScrollDescription", "Content", {0, kViewY}, kViewSize, kViewColor);
+        window._content = &view.contentRect;
+        window._scroll = &view.scroll;
+        auto& body = view.content.AddChild("TextDescription");
         body.AddComponent<RectTransform>().Stretch(kTextInsetX, kTextInsetY, kTextInsetX, kTextInsetY);
         auto& text = body.AddComponent<Text>("", kBodyFontSize, UIBuilder::BodyColor);
         text.SetAlignment(TextAnchor::UpperLeft);

@@ -138,18 +138,9 @@ const TemplateRegistration SelectTeamCombatWindow::_template{
         window._combatTeamParent = team;
 
         // Every owned memon, scrolled when there are more than the view holds.
-        GameObject& viewport = panel.AddChild("MemonsScroll");
-        UIBuilder::Place(viewport, {0, -180}, {900, 720});
-        viewport.AddComponent<Image>("ui_panel", kListBackground);
-        auto& scroll = viewport.AddComponent<ScrollRect>();
-        scroll.SetHorizontal(false);
-        scroll.SetVertical(true);
-        GameObject& memons = viewport.AddChild("Memons");
-        auto& content = memons.AddComponent<RectTransform>();
-        content.Place({0.5f, 1.0f}, {0, 0}, {900, 720}, {0.5f, 1.0f});
-        CardGrid(memons).SetFitContent(true);
-        scroll.SetContent(&content);
-        window._memonsParent = memons;
+        auto view = UIBuilder::VerticalScroll(panel, "MemonsScroll", "Memons", {0, -180}, {900, 720}, kListBackground);
+        CardGrid(view.content).SetFitContent(true);
+        window._memonsParent = view.content;
 
         window._buttonStartCombat = UIBuilder::TextButton(panel, "ButtonStartCombat", "Start the fight",
                                                           StartIdTranslate, {0, -kPanelSize.y / 2 + 100},

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ui/TranslateComponent.h"
 #include "game/ui/WindowBase.h"
@@ -35,6 +36,22 @@ RectTransform& UIBuilder::Place(GameObject& object, Vector2 position, Vector2 si
     if (!rect) rect = &object.AddComponent<RectTransform>();
     rect->Place(kCentre, position, size);
     return *rect;
+}
+
+UIBuilder::Scroll UIBuilder::VerticalScroll(GameObject& parent, const std::string& name,
+                                            const std::string& contentName, Vector2 position, Vector2 size,
+                                            Color color) {
+    auto& viewport = parent.AddChild(name);
+    Place(viewport, position, size);
+    viewport.AddComponent<Image>("ui_panel", color);
+    auto& scroll = viewport.AddComponent<ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    auto& content = viewport.AddChild(contentName);
+    auto& contentRect = content.AddComponent<RectTransform>();
+    contentRect.Place({0.5f, 1.0f}, {0, 0}, size, {0.5f, 1.0f});
+    scroll.SetContent(&contentRect);
+    return {scroll, content, contentRect};
 }
 
 GameObject& UIBuilder::Panel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {

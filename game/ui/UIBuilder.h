@@ -10,6 +10,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 class WindowBase;
 
@@ -47,6 +48,15 @@ public:
     static Button& CloseButton(GameObject& panel, Vector2 panelSize);
     static Image& Icon(GameObject& parent, const std::string& name, const std::string& sprite,
                        Vector2 position, Vector2 size);
+    // A panel-coloured view that scrolls up and down, and its content (pinned to the view's top,
+    // as wide and as high as the view to start with).
+    struct Scroll {
+        ScrollRect& scroll;
+        GameObject& content;
+        RectTransform& contentRect;
+    };
+    static Scroll VerticalScroll(GameObject& parent, const std::string& name, const std::string& contentName,
+                                 Vector2 position, Vector2 size, Color color);
 };
 
 }  // namespace nk
