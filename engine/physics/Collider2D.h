@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/physics/BroadGrid.h"
 #include "engine/physics/Shape2D.h"
 
 namespace nk {

@@ -52,9 +52,7 @@ bool Shape2D::Contains(Vector2 point) const {
     return std::fabs(local.x) <= _half.x && std::fabs(local.y) <= _half.y;
 }
 
-bool Shape2D::OverlapsWithBox(const Shape2D& other) const {
-    if (_kind == Kind::Circle) return CircleMeetsBox(*this, other);
-    if (other._kind == Kind::Circle) return CircleMeetsBox(other, *this);
+bool Shape2D::BoxesOverlap(const Shape2D& other) const {
     return BoxBox(*this, other);
 }
 

@@ -51,7 +51,7 @@ public:
         }
         if (_kind == Kind::Circle) return CircleMeetsBox(*this, other);
         if (other._kind == Kind::Circle) return CircleMeetsBox(other, *this);
-        return OverlapsWithBox(other);
+        return BoxesOverlap(other);
     }
     // Distance along the ray (unit direction) to the first point of the shape, up to maxDistance;
     // 0 when the origin is inside.
@@ -69,7 +69,7 @@ private:
         Vector2 nearest{std::clamp(local.x, -box._half.x, box._half.x), std::clamp(local.y, -box._half.y, box._half.y)};
         return (local - nearest).SqrLength() < circle._radius * circle._radius;
     }
-    bool OverlapsWithBox(const Shape2D& other) const;
+    bool BoxesOverlap(const Shape2D& other) const;  // both are boxes
     void ComputeBounds();
 
     Kind _kind = Kind::Circle;
