@@ -493,6 +493,7 @@ void Engine::ProcessDestruction() {
             }
         }
         std::erase_if(list, [](const std::unique_ptr<Component>& p) { return !p; });
+        c->_gameObject->ComponentsChanged();
     }
 
     // Out of the sibling lists. Short-lived objects are the young ones at the back, so a few are

@@ -36,7 +36,13 @@ std::string GameObject::Path() const {
     return path;
 }
 
+void GameObject::ComponentsChanged() {
+    static uint64_t stamps = 0;
+    _componentsStamp = ++stamps;
+}
+
 void GameObject::AttachComponent(Component* component, bool hasUpdate, bool hasFixed, bool hasLate) {
+    ComponentsChanged();
     component->_gameObject = this;
     component->_hasUpdate = hasUpdate;
     component->_hasFixedUpdate = hasFixed;

@@ -63,6 +63,9 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Changes whenever a component is added or removed, and is never the same on two objects or
+    // twice on one: what was worked out from the list holds while it stays.
+    uint64_t ComponentsStamp() const { return _componentsStamp; }
 
     // Destroy was called (the object goes at the end of the frame).
     bool IsDestroyPending() const { return _destroyPending; }
@@ -79,6 +82,7 @@ private:
     friend class Component;
     GameObject(std::string name, Engine& engine, int sceneId, uint64_t creationIndex);
     void AttachComponent(Component* component, bool hasUpdate, bool hasFixed, bool hasLate);
+    void ComponentsChanged();
     void RefreshActiveInHierarchy(bool parentActive);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -97,6 +101,7 @@ private:
     Engine* _engine;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
+    uint64_t _componentsStamp = 0;
 };
 
 template <typename T>

@@ -13,6 +13,7 @@ void BroadGrid::Items::PushBack(const Entry& e) {
     if (_count == _blocks.size() * kLanes) {
         _blocks.emplace_back();
         _items.resize(_blocks.size() * kLanes);
+        if (_items.size() > 64) _moreFirsts.resize((_items.size() - 1) / 64);
         for (size_t lane = 0; lane < kLanes; ++lane) Set(_count + lane, {kInf, kInf, -kInf, -kInf, 0});
     }
     Set(_count++, e);
@@ -76,15 +77,18 @@ uint32_t BroadGrid::FindOrAdd(int32_t x, int32_t y) {
     return static_cast<uint32_t>(_used++);
 }
 
-void BroadGrid::Insert(Placement& placement, const Entry& entry) {
+void BroadGrid::Insert(Placement& placement, const Entry& placed) {
     const Span& span = placement.span;
-    int64_t count = (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1);
+    Entry entry = placed;
+    const int64_t count = CellCount(span);
     placement.known = count <= Placement::kKnown ? static_cast<uint32_t>(count) : 0;
     uint32_t i = 0;
     for (int32_t y = span.y0; y <= span.y1; ++y)
         for (int32_t x = span.x0; x <= span.x1; ++x) {
             uint32_t cell = FindOrAdd(x, y);
             auto& items = _cells[cell].items;
+            entry.firstColumn = x == span.x0;
+            entry.firstRow = y == span.y0;
             if (placement.known > 0) {
                 placement.cells[i] = cell;
                 placement.at[i++] = static_cast<uint32_t>(items.size());
@@ -94,12 +98,7 @@ void BroadGrid::Insert(Placement& placement, const Entry& entry) {
         }
 }
 
-void BroadGrid::Reshape(const Placement& placement, const Entry& entry) {
-    if (placement.known > 0) {
-        // A mover's usual case: its cells and places are at hand.
-        for (uint32_t i = 0; i < placement.known; ++i) _cells[placement.cells[i]].items.SetBounds(placement.at[i], entry);
-        return;
-    }
+void BroadGrid::ReshapeFar(const Placement& placement, const Entry& entry) {
     ForEachOwnCell(entry.item, placement, [&](uint32_t, Cell& cell, uint32_t at) { cell.items.SetBounds(at, entry); });
 }
 

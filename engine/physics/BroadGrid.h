@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,7 +28,8 @@ public:
 
     struct Span {
         int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive
-        bool operator==(const Span&) const = default;
+        // No branch: a mover asks it each step, and its answer is anyone's guess.
+        bool operator==(const Span& o) const { return ((x0 ^ o.x0) | (y0 ^ o.y0) | (x1 ^ o.x1) | (y1 ^ o.y1)) == 0; }
         bool Contains(int32_t x, int32_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     };
 
@@ -38,23 +42,20 @@ public:
         uint32_t at[kKnown] = {};
         uint32_t known = 0;  // 0 when the span has more cells than kKnown
     };
-    // An item in a cell, with its bounds as last placed.
+    // An item in a cell, with its bounds as last placed; and whether the cell is in the first
+    // column and the first row of the item's span.
     struct Entry {
         float loX, loY, hiX, hiY;
         uint32_t item;
+        bool firstColumn = false, firstRow = false;
     };
     // A cell's items, in blocks of four with each field side by side, so a scan tests four at
     // once; a block's bounds fill one cache line, its item numbers are kept apart (read only
-    // where the bounds meet). Lanes past the end hold bounds that meet nothing.
+    // where the bounds meet), the first column and row flags are bits by item. Lanes past the
+    // end hold bounds that meet nothing.
     class Items {
     public:
         static constexpr uint32_t kLanes = 4;
-        // For each mask of lanes: the lanes set, in order (then lane 0 as filler), and their count.
-        static constexpr uint8_t kPacked[16][5] = {
-            {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {0, 1, 0, 0, 2},
-            {2, 0, 0, 0, 1}, {0, 2, 0, 0, 2}, {1, 2, 0, 0, 2}, {0, 1, 2, 0, 3},
-            {3, 0, 0, 0, 1}, {0, 3, 0, 0, 2}, {1, 3, 0, 0, 2}, {0, 1, 3, 0, 3},
-            {2, 3, 0, 0, 2}, {0, 2, 3, 0, 3}, {1, 2, 3, 0, 3}, {0, 1, 2, 3, 4}};
         struct alignas(64) Block {
             float loX[kLanes], loY[kLanes], hiX[kLanes], hiY[kLanes];
         };
@@ -64,6 +65,10 @@ public:
         void Set(size_t i, const Entry& e) {
             SetBounds(i, e);
             _items[i] = e.item;
+            const uint64_t bit = uint64_t{1} << (i % 64);
+            Firsts& f = FirstsOf(i / 64);
+            f.column = (f.column & ~bit) | (e.firstColumn ? bit : 0);
+            f.row = (f.row & ~bit) | (e.firstRow ? bit : 0);
         }
         // The bounds alone: the item stays.
         void SetBounds(size_t i, const Entry& e) {
@@ -77,27 +82,44 @@ public:
         Entry Get(size_t i) const {
             const Block& b = _blocks[i / kLanes];
             size_t lane = i % kLanes;
-            return {b.loX[lane], b.loY[lane], b.hiX[lane], b.hiY[lane], _items[i]};
+            const Firsts& f = FirstsOf(i / 64);
+            return {b.loX[lane], b.loY[lane], b.hiX[lane], b.hiY[lane], _items[i], (f.column >> (i % 64) & 1) != 0,
+                    (f.row >> (i % 64) & 1) != 0};
         }
         void PushBack(const Entry& e);
         void PopBack();
         void Clear();
-        // Writes out the items whose bounds meet lo..hi (sharing area), keeping only those whose
-        // common lower corner of bounds lies in cell (x, y): a pair sharing several cells is
-        // found in one. With `onlyCell` (lo..hi lies in this one cell) that corner always does.
-        // Returns how many; `out` has room for size() + kLanes.
-        size_t Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out, bool onlyCell = false) const;
+        // Calls visit(item) with each item whose bounds meet lo..hi (sharing area), in order, for
+        // a caller whose span holds this cell, starting here (`firstColumn`, `firstRow`) or not.
+        // A pair sharing several cells is found in one: the cell of the later of the two spans'
+        // first columns and the later of their first rows, which both spans hold.
+        template <typename F>
+        void ForEachNear(Vector2 lo, Vector2 hi, bool firstColumn, bool firstRow, F&& visit) const;
 
     private:
+        // The first column and row flags of 64 items, a bit each.
+        struct Firsts {
+            uint64_t column = 0, row = 0;
+        };
+        // The first 64 are kept here, in the cell: a scan reads no more lines than it must.
+        Firsts& FirstsOf(size_t word) { return word == 0 ? _firsts : _moreFirsts[word - 1]; }
+        const Firsts& FirstsOf(size_t word) const { return word == 0 ? _firsts : _moreFirsts[word - 1]; }
+
         std::vector<Block> _blocks;
         std::vector<uint32_t> _items;  // lanes past the end too
+        Firsts _firsts;
+        std::vector<Firsts> _moreFirsts;
         size_t _count = 0;
     };
 
     // The cells a collider with these bounds goes in, slightly widened so that rounding in a
     // shape test never finds a point outside them. False when the bounds are too large or not
     // finite.
-    static bool SpanOf(Vector2 lo, Vector2 hi, Span& span);
+    static bool SpanOf(Vector2 lo, Vector2 hi, Span& span) { return Covers(lo, hi, span) && CellCount(span) <= kMaxCellsPerCollider; }
+    // SpanOf, without the limit on cells: false only when the bounds are too far out or not
+    // finite. Enough to tell a span known to fit is still the same.
+    static bool Covers(Vector2 lo, Vector2 hi, Span& span);
+    static int64_t CellCount(const Span& span) { return (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1); }
     static bool SpanOf(const Rect2D& bounds, Span& span) { return SpanOf(bounds.Min(), bounds.Max(), span); }
     static int32_t CellOf(float coordinate) {
         // floor without a library call; InRange keeps it within int32.
@@ -114,7 +136,11 @@ public:
     template <typename PlacementOf>
     void Remove(uint32_t item, const Placement& placement, PlacementOf&& placementOf);
     // New bounds within the same span.
-    void Reshape(const Placement& placement, const Entry& entry);
+    void Reshape(const Placement& placement, const Entry& entry) {
+        if (placement.known == 0) return ReshapeFar(placement, entry);
+        // A mover's usual case: its cells and places are at hand.
+        for (uint32_t i = 0; i < placement.known; ++i) _cells[placement.cells[i]].items.SetBounds(placement.at[i], entry);
+    }
     // The item now goes by another number.
     void Rename(uint32_t from, uint32_t to, const Placement& placement);
     // Empties every cell, keeping their storage.
@@ -127,32 +153,30 @@ public:
     size_t CellCount() const { return _used; }
     size_t EntryCount() const { return _entries; }
 
-    // Calls visit(x, y, items) with each of the placement's cells.
-    template <typename F>
-    void ForEachCell(const Placement& placement, F&& visit) const {
-        if (placement.known > 0) {
-            for (uint32_t i = 0; i < placement.known; ++i) {
-                const Cell& cell = _cells[placement.cells[i]];
-                visit(cell.x, cell.y, cell.items);
-            }
-            return;
-        }
-        const Span& span = placement.span;
-        for (int32_t y = span.y0; y <= span.y1; ++y)
-            for (int32_t x = span.x0; x <= span.x1; ++x)
-                if (const auto* items = At(x, y)) visit(x, y, *items);
-    }
-
-private:
     struct Cell {
         int32_t x = 0, y = 0;
         Items items;
     };
+    // The placement's cells by index: its own list when known, else found into `spare` (room
+    // for kMaxCellsPerCollider). One loop over them keeps a scan's body in one place.
+    std::span<const uint32_t> CellsOf(const Placement& placement, uint32_t* spare) const {
+        if (placement.known > 0) return {placement.cells, placement.known};
+        size_t count = 0;
+        const Span& span = placement.span;
+        for (int32_t y = span.y0; y <= span.y1; ++y)
+            for (int32_t x = span.x0; x <= span.x1; ++x)
+                if (int32_t index = Find(x, y); index >= 0) spare[count++] = static_cast<uint32_t>(index);
+        return {spare, count};
+    }
+    const Cell& CellAt(uint32_t index) const { return _cells[index]; }
+
+private:
     static uint32_t Hash(int32_t x, int32_t y);
     int32_t Find(int32_t x, int32_t y) const;
     uint32_t FindOrAdd(int32_t x, int32_t y);
     void Grow();
-    Cell* CellAt(const Placement& placement, uint32_t i, int32_t x, int32_t y);
+    // Reshape of a span too large for its cells to be known.
+    void ReshapeFar(const Placement& placement, const Entry& entry);
     // visit(cell index, cell, the item's place in it).
     template <typename F>
     void ForEachOwnCell(uint32_t item, const Placement& placement, F&& visit);
@@ -201,7 +225,7 @@ void BroadGrid::Remove(uint32_t item, const Placement& placement, PlacementOf&& 
 }
 
 // Inline, as every mover asks them each step.
-inline bool BroadGrid::SpanOf(Vector2 lo, Vector2 hi, Span& span) {
+inline bool BroadGrid::Covers(Vector2 lo, Vector2 hi, Span& span) {
 #if defined(__SSE2__)
     // What the scalar form below does, every edge at once.
     const __m128 v = _mm_setr_ps(lo.x, lo.y, hi.x, hi.y);
@@ -224,59 +248,45 @@ inline bool BroadGrid::SpanOf(Vector2 lo, Vector2 hi, Span& span) {
     float margin = 1e-3f + 1e-6f * far;
     span = {CellOf(lo.x - margin), CellOf(lo.y - margin), CellOf(hi.x + margin), CellOf(hi.y + margin)};
 #endif
-    int64_t cells = (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1);
-    return cells <= kMaxCellsPerCollider;
+    return true;
 }
 
-inline size_t BroadGrid::Items::Near(Vector2 lo, Vector2 hi, int32_t x, int32_t y, uint32_t* out, bool onlyCell) const {
-    size_t count = 0;
+// Kept inline in the caller's loop: the call alone would cost a tenth of a scan.
+template <typename F>
+[[gnu::always_inline]] inline void BroadGrid::Items::ForEachNear(Vector2 lo, Vector2 hi, bool firstColumn,
+                                                                 bool firstRow, F&& visit) const {
+    // Both spans hold this cell, so each first column is here or before: the later of the two
+    // is here when the caller's is, else when the item's is. Rows alike.
+    const uint64_t anyColumn = firstColumn ? ~uint64_t{0} : 0, anyRow = firstRow ? ~uint64_t{0} : 0;
+    for (size_t first = 0; first < _count; first += 64) {
+        const size_t word = first / 64;
+        uint64_t meets = 0;
 #if defined(__SSE2__)
-    // The same comparisons and the same floor as CellOf, four lanes at a time; lanes past the
-    // end meet nothing. Every lane is written out and kept by its bit: whether bounds meet is
-    // anyone's guess, and a branch on it costs more than the stores.
-    const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
-    const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
-    const __m128 scale = _mm_set1_ps(1.0f / kCellSize);
-    const __m128i cellX = _mm_set1_epi32(x), cellY = _mm_set1_epi32(y);
-    // All ones when the corner test is not needed.
-    const __m128i anyCell = _mm_set1_epi32(onlyCell ? -1 : 0);
-    auto floorCell = [&](__m128 v) {
-        __m128 scaled = _mm_mul_ps(v, scale);
-        __m128i cell = _mm_cvttps_epi32(scaled);
-        __m128i below = _mm_castps_si128(_mm_cmplt_ps(scaled, _mm_cvtepi32_ps(cell)));
-        return _mm_add_epi32(cell, below);  // below is -1 where true
-    };
-    const size_t blocks = (_count + kLanes - 1) / kLanes;
-    const uint32_t* items = _items.data();
-    for (size_t k = 0; k < blocks; ++k, items += kLanes) {
-        const Block& b = _blocks[k];
-        __m128 bLoX = _mm_load_ps(b.loX), bLoY = _mm_load_ps(b.loY);
-        __m128 meets = _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_load_ps(b.hiX)), _mm_cmplt_ps(bLoX, hiX)),
-                                  _mm_and_ps(_mm_cmplt_ps(loY, _mm_load_ps(b.hiY)), _mm_cmplt_ps(bLoY, hiY)));
-        __m128i here = _mm_and_si128(_mm_cmpeq_epi32(floorCell(_mm_max_ps(loX, bLoX)), cellX),
-                                     _mm_cmpeq_epi32(floorCell(_mm_max_ps(loY, bLoY)), cellY));
-        meets = _mm_and_ps(meets, _mm_castsi128_ps(_mm_or_si128(here, anyCell)));
-        // The lanes that meet, packed to the front by a table: the four stores and the count
-        // depend on the mask alone, not on one another.
-        const auto mask = static_cast<unsigned>(_mm_movemask_ps(meets));
-        const uint8_t* lanes = kPacked[mask];
-        uint32_t* to = out + count;
-        to[0] = items[lanes[0]];
-        to[1] = items[lanes[1]];
-        to[2] = items[lanes[2]];
-        to[3] = items[lanes[3]];
-        count += lanes[4];
-    }
+        // Four lanes at a time into one mask of 64; lanes past the end meet nothing. Whether
+        // bounds meet is anyone's guess: a block costs no branch, only the lanes that meet are
+        // looked at.
+        const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
+        const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
+        const size_t blocks = (std::min(_count, first + 64) - first + kLanes - 1) / kLanes;
+        const Block* b = _blocks.data() + first / kLanes;
+        for (size_t k = 0; k < blocks; ++k, ++b) {
+            const __m128 m =
+                _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_load_ps(b->hiX)), _mm_cmplt_ps(_mm_load_ps(b->loX), hiX)),
+                           _mm_and_ps(_mm_cmplt_ps(loY, _mm_load_ps(b->hiY)), _mm_cmplt_ps(_mm_load_ps(b->loY), hiY)));
+            meets |= static_cast<uint64_t>(_mm_movemask_ps(m)) << (k * kLanes);
+        }
 #else
-    for (size_t i = 0; i < _count; ++i) {
-        Entry e = Get(i);
-        bool meets = (lo.x < e.hiX) & (e.loX < hi.x) & (lo.y < e.hiY) & (e.loY < hi.y);
-        if (!meets) continue;
-        if (onlyCell || (CellOf(std::max(lo.x, e.loX)) == x && CellOf(std::max(lo.y, e.loY)) == y))
-            out[count++] = e.item;
-    }
+        for (size_t i = first; i < std::min(_count, first + 64); ++i) {
+            Entry e = Get(i);
+            bool m = (lo.x < e.hiX) & (e.loX < hi.x) & (lo.y < e.hiY) & (e.loY < hi.y);
+            meets |= static_cast<uint64_t>(m) << (i - first);
+        }
 #endif
-    return count;
+        const Firsts& firsts = FirstsOf(word);
+        meets &= (firsts.column | anyColumn) & (firsts.row | anyRow);
+        const uint32_t* items = _items.data() + first;
+        for (; meets != 0; meets &= meets - 1) visit(items[std::countr_zero(meets)]);
+    }
 }
 
 }  // namespace nk

@@ -17,14 +17,6 @@ Collider2D::Collider2D() : _serial(g_nextSerial++) {}
 
 Collider2D::~Collider2D() = default;
 
-Shape2D Collider2D::Placed(const ShapeOutline& outline, const Transform& t) {
-    Vector2 scale = t.LossyScale();
-    Vector2 center = t.TransformPoint(Vector3{outline.offset, 0}).XY();
-    if (!outline.box) return Shape2D::Circle(center, outline.size.x * std::max(std::fabs(scale.x), std::fabs(scale.y)));
-    Vector2 half{outline.size.x * 0.5f * std::fabs(scale.x), outline.size.y * 0.5f * std::fabs(scale.y)};
-    return Shape2D::Box(center, half, t.Rotation());
-}
-
 void Collider2D::OnEnable() {
     Physics2D::Current().Register(this);
 }

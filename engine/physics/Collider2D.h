@@ -1,11 +1,13 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Shape2D.h"
 
 namespace nk {
@@ -42,8 +44,15 @@ public:
     void SetTapTarget(bool tapTarget) { _tapTarget = tapTarget; }
 
     virtual ShapeOutline LocalOutline() const = 0;
-    // Where a transform puts an outline.
-    static Shape2D Placed(const ShapeOutline& outline, const Transform& transform);
+    // Where a transform puts an outline. Inline: physics places every mover each step.
+    static Shape2D Placed(const ShapeOutline& outline, const Transform& transform) {
+        Vector2 scale = transform.LossyScale();
+        Vector2 center = transform.TransformPoint(Vector3{outline.offset, 0}).XY();
+        if (!outline.box)
+            return Shape2D::Circle(center, outline.size.x * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+        Vector2 half{outline.size.x * 0.5f * std::fabs(scale.x), outline.size.y * 0.5f * std::fabs(scale.y)};
+        return Shape2D::Box(center, half, transform.Rotation());
+    }
     // The shape where the transform puts it now.
     Shape2D WorldShape() const { return Placed(LocalOutline(), transform()); }
     bool OverlapPoint(Vector2 worldPoint) const { return WorldShape().Contains(worldPoint); }
@@ -78,11 +87,11 @@ private:
     // The object's components as last told, with their trigger handlers.
     struct SeenComponent {
         Component* component;
-        const std::type_info* type;
         ITriggerHandler2D* handler;
     };
     std::vector<SeenComponent> _handlers;
     size_t _handlerCount = 0;  // of _handlers with a trigger handler
+    uint64_t _handlersStamp = 0;  // the object's components as of _handlers (0: never looked)
 };
 
 }  // namespace nk

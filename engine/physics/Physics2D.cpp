@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -241,16 +240,35 @@ void Physics2D::ShapeChanged(Collider2D* collider) {
     _stale.push_back(collider);
 }
 
-void Physics2D::Update(uint32_t slot) {
+inline void Physics2D::MarkMoved(uint32_t slot) {
+    Spot& spot = _spots[slot];
+    if (spot.movedAt >= 0) return;
+    spot.movedAt = static_cast<int32_t>(_moved.size());
+    _moved.push_back(slot);
+}
+
+// In line, with its usual case (still in the same cells) in line too: every mover comes here
+// each step.
+[[gnu::always_inline]] inline void Physics2D::Update(uint32_t slot) {
     Body& body = _bodies[slot];
     Proxy& proxy = _proxies[slot];
-    proxy.seenVersion = body.transform->WorldVersion();
-    body.shape = Collider2D::Placed(proxy.outline, *body.transform);
-    proxy.z = body.transform->Position().z;
-    const Transform* top = body.transform;
+    const Transform& transform = *body.transform;
+    proxy.seenVersion = transform.WorldVersion();
+    body.shape = Collider2D::Placed(proxy.outline, transform);
+    proxy.z = transform.Position().z;
+    const Transform* top = &transform;
     while (top->Parent()) top = top->Parent();
     body.top = top;
-    Place(slot);
+    const Rect2D bounds = body.shape.Bounds();
+    const Vector2 lo = bounds.Min(), hi = bounds.Max();
+    BroadGrid::Span span;
+    const bool covered = BroadGrid::Covers(lo, hi, span);
+    Spot& spot = _spots[slot];
+    if (spot.placed && covered && !spot.aside && span == spot.placement.span) {
+        _grid.Reshape(spot.placement, {lo.x, lo.y, hi.x, hi.y, slot});
+    } else {
+        Place(slot);
+    }
     MarkMoved(slot);
 }
 
@@ -311,13 +329,6 @@ void Physics2D::Unplace(uint32_t slot) {
         _grid.Remove(slot, spot.placement,
                      [this](uint32_t other) -> BroadGrid::Placement& { return _spots[other].placement; });
     }
-}
-
-void Physics2D::MarkMoved(uint32_t slot) {
-    Spot& spot = _spots[slot];
-    if (spot.movedAt >= 0) return;
-    spot.movedAt = static_cast<int32_t>(_moved.size());
-    _moved.push_back(slot);
 }
 
 void Physics2D::UnmarkMoved(uint32_t slot) {
@@ -413,22 +424,16 @@ void Physics2D::TellSide(Collider2D& self, Collider2D& other, bool enter) {
         ++_tellRuns;
         event.Raise(other);
     }
-    // The handlers as they are now: one may add or remove components while it runs. The object's
-    // components are remembered with their types, so the search for handlers runs again only
-    // when they change (a component in the same place but of another type counts as a change).
-    const auto& components = go.Components();
+    // The handlers as they are now: one may add or remove components while it runs. The search
+    // for them runs again only when the object's components changed.
     auto& seen = self._handlers;
-    bool same = seen.size() == components.size();
-    for (size_t i = 0; same && i < components.size(); ++i) {
-        const Component* c = components[i].get();
-        same = seen[i].component == c && seen[i].type == (c ? &typeid(*c) : nullptr);
-    }
-    if (!same) {
+    if (self._handlersStamp != go.ComponentsStamp()) {
+        self._handlersStamp = go.ComponentsStamp();
         seen.clear();
         self._handlerCount = 0;
-        for (const auto& owned : components) {
+        for (const auto& owned : go.Components()) {
             Component* c = owned.get();
-            seen.push_back({c, c ? &typeid(*c) : nullptr, dynamic_cast<ITriggerHandler2D*>(c)});
+            seen.push_back({c, dynamic_cast<ITriggerHandler2D*>(c)});
             if (seen.back().handler) ++self._handlerCount;
         }
     }
@@ -471,7 +476,8 @@ void Physics2D::TellSide(Collider2D& self, Collider2D& other, bool enter) {
 
 // ---- the step ----
 
-void Physics2D::Judge(uint32_t slot, Scratch& lists) {
+// In line in the step, its one caller: a call per mover costs a tenth of a judging.
+[[gnu::always_inline]] inline void Physics2D::Judge(uint32_t slot, Scratch& lists) {
     const uint32_t pass = ++_mark;
     Collider2D* const moved = _proxies[slot].collider;
     const Body& self = _bodies[slot];
@@ -522,15 +528,14 @@ void Physics2D::Judge(uint32_t slot, Scratch& lists) {
         for (size_t other = 0; other < _proxies.size(); ++other)
             if (marks[other].judged != judged) meet(static_cast<uint32_t>(other), false);
     } else {
-        const bool onlyCell = spot.placement.known == 1;
-        _grid.ForEachCell(spot.placement, [&](int32_t x, int32_t y, const BroadGrid::Items& items) {
-            if (_near.size() < items.size() + BroadGrid::Items::kLanes)
-                _near.resize(items.size() + BroadGrid::Items::kLanes);
-            uint32_t* near = _near.data();
-            size_t count = items.Near(lo, hi, x, y, near, onlyCell);
-            for (size_t k = 0; k < count; ++k)
-                if (marks[near[k]].judged != judged) meet(near[k], true);  // (judged: moved too, and this pair was judged with it)
-        });
+        uint32_t spare[BroadGrid::kMaxCellsPerCollider];
+        for (uint32_t index : _grid.CellsOf(spot.placement, spare)) {
+            const BroadGrid::Cell& cell = _grid.CellAt(index);
+            const BroadGrid::Span& span = spot.placement.span;
+            cell.items.ForEachNear(lo, hi, cell.x == span.x0, cell.y == span.y0, [&](uint32_t other) {
+                if (marks[other].judged != judged) meet(other, true);  // (judged: moved too, and this pair was judged with it)
+            });
+        }
         for (Collider2D* c : _aside) {
             if (marks[c->_slot].judged != judged && bounds.Overlaps(bodies[c->_slot].shape.Bounds())) meet(c->_slot, true);
         }

@@ -168,7 +168,6 @@ private:
     std::vector<Collider2D*> _stale;      // shapes changed by their own settings
     std::vector<Collider2D*> _aside;      // not in the grid
     BroadGrid _grid;
-    std::vector<uint32_t> _near;  // a cell's neighbours of the collider judged
     uint32_t _mark = 0;
     // Contacts: a pool with a free list; each side lists its own (found again through the lists).
     std::vector<Contact> _contacts;
