@@ -280,7 +280,10 @@ void Physics2D::Refresh() {
     }
     _stale.clear();
     // One look at each transform's version: a still collider costs no more.
-    for (size_t slot = 0; slot < _proxies.size(); ++slot) {
+    const size_t count = _proxies.size();
+    for (size_t slot = 0; slot < count; ++slot) {
+        // Transforms lie all over the heap: the ones to come are asked for ahead.
+        if (slot + 8 < count) __builtin_prefetch(_bodies[slot + 8].transform);
         const Proxy& p = _proxies[slot];
         if (_bodies[slot].transform->WorldVersion() != p.seenVersion) Update(static_cast<uint32_t>(slot));
     }
@@ -550,6 +553,24 @@ void Physics2D::TellSide(Collider2D& self, Collider2D& other, bool enter) {
     }
 }
 
+void Physics2D::OrderMovedByPlace() {
+    // By the first cell: cells are numbered as they were first used, so numbers near each other
+    // are mostly cells near each other (a house's colliders are made room by room).
+    const size_t n = _moved.size();
+    const size_t cells = _grid.CellCount();
+    if (cells > 8 * n) return;  // counting would cost more than the reads it saves
+    _cellCounts.assign(cells + 2, 0);
+    auto keyOf = [this](uint32_t slot) {
+        const BroadGrid::Placement& placement = _spots[slot].placement;
+        return placement.known > 0 ? placement.cells[0] + 1 : 0;  // a collider aside or large first
+    };
+    for (uint32_t slot : _moved) ++_cellCounts[keyOf(slot) + 1];
+    for (size_t k = 1; k < _cellCounts.size(); ++k) _cellCounts[k] += _cellCounts[k - 1];
+    _movedSorting.resize(n);
+    for (uint32_t slot : _moved) _movedSorting[_cellCounts[keyOf(slot)]++] = slot;
+    _moved.swap(_movedSorting);
+}
+
 void Physics2D::Step() {
     ++_stepsStarted;
     Refresh();
@@ -559,7 +580,25 @@ void Physics2D::Step() {
     // looked at, each pair once.
     ReserveMarks(static_cast<uint32_t>(std::min<size_t>(_moved.size() + 1, 1u << 30)));
     const uint32_t judged = ++_mark;
-    for (uint32_t slot : _moved) {
+    // A crowd is judged cell by cell, near ones one after another, so the cells' records and
+    // their neighbours are still at hand for the next. The order of judging changes no result:
+    // the lists are sorted before they are told.
+    if (_moved.size() >= 64) OrderMovedByPlace();
+    const size_t moves = _moved.size();
+    for (size_t i = 0; i < moves; ++i) {
+        // The records of the movers to come are asked for ahead: each is a read from afar.
+        if (i + 2 < moves) {
+            const uint32_t ahead = _moved[i + 2];
+            __builtin_prefetch(&_proxies[ahead]);
+            __builtin_prefetch(&_bodies[ahead]);
+            __builtin_prefetch(&_spots[ahead]);
+        }
+        if (i + 1 < moves) {
+            const Collider2D* next = _proxies[_moved[i + 1]].collider;
+            __builtin_prefetch(next);
+            __builtin_prefetch(next->_links.data());
+        }
+        const uint32_t slot = _moved[i];
         _marks[slot].judged = judged;
         _spots[slot].movedAt = -1;  // nothing marks or unmarks a move while pairs are judged
         Judge(slot, lists);

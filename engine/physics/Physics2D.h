@@ -133,6 +133,8 @@ private:
     void Unplace(uint32_t slot);
     void MarkMoved(uint32_t slot);
     void UnmarkMoved(uint32_t slot);
+    // Puts the moved list in the order of their places.
+    void OrderMovedByPlace();
     // Judges every pair of a moved collider whose partner was not judged yet this step.
     void Judge(uint32_t slot, Scratch& lists);
     // Into pair order: (a's creation, b's creation).
@@ -165,6 +167,7 @@ private:
     };
     std::vector<Marks> _marks;
     std::vector<uint32_t> _moved;         // slots moved since the last step
+    std::vector<uint32_t> _movedSorting, _cellCounts;
     std::vector<Collider2D*> _stale;      // shapes changed by their own settings
     std::vector<Collider2D*> _aside;      // not in the grid
     BroadGrid _grid;
