@@ -172,6 +172,7 @@ void Physics2D::Register(Collider2D* collider) {
     _bodies.push_back(body);
     _proxies.push_back({collider, collider->_serial, 0});
     _spots.push_back({});
+    _movedAt.push_back(-1);
     _marks.push_back({});
     collider->_quietAt = 0;  // marks of another world mean nothing here
     ShapeChanged(collider);  // placed by the next refresh, and judged at the next step
@@ -198,7 +199,8 @@ void Physics2D::Unregister(Collider2D* collider) {
         _proxies[slot] = _proxies[lastSlot];
         _spots[slot] = _spots[lastSlot];
         const Spot& spot = _spots[slot];
-        if (spot.movedAt >= 0) _moved[static_cast<size_t>(spot.movedAt)] = slot;
+        _movedAt[slot] = _movedAt[lastSlot];
+        if (_movedAt[slot] >= 0) _moved[static_cast<size_t>(_movedAt[slot])] = slot;
         _marks[slot] = _marks[lastSlot];
         last->_slot = slot;
         if (spot.placed && !spot.aside) _grid.Rename(lastSlot, slot, spot.placement);
@@ -215,6 +217,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     _bodies.pop_back();
     _proxies.pop_back();
     _spots.pop_back();
+    _movedAt.pop_back();
     _marks.pop_back();
     if (collider->_links.empty()) return;
 
@@ -241,9 +244,8 @@ void Physics2D::ShapeChanged(Collider2D* collider) {
 }
 
 inline void Physics2D::MarkMoved(uint32_t slot) {
-    Spot& spot = _spots[slot];
-    if (spot.movedAt >= 0) return;
-    spot.movedAt = static_cast<int32_t>(_moved.size());
+    if (_movedAt[slot] >= 0) return;
+    _movedAt[slot] = static_cast<int32_t>(_moved.size());
     _moved.push_back(slot);
 }
 
@@ -335,13 +337,13 @@ void Physics2D::Unplace(uint32_t slot) {
 }
 
 void Physics2D::UnmarkMoved(uint32_t slot) {
-    Spot& spot = _spots[slot];
-    if (spot.movedAt < 0) return;
+    const int32_t at = _movedAt[slot];
+    if (at < 0) return;
     uint32_t last = _moved.back();
-    _moved[static_cast<size_t>(spot.movedAt)] = last;
-    _spots[last].movedAt = spot.movedAt;
+    _moved[static_cast<size_t>(at)] = last;
+    _movedAt[last] = at;
     _moved.pop_back();
-    spot.movedAt = -1;
+    _movedAt[slot] = -1;
 }
 
 // ---- contacts ----
@@ -583,6 +585,8 @@ void Physics2D::Step() {
     // A crowd is judged cell by cell, near ones one after another, so the cells' records and
     // their neighbours are still at hand for the next. The order of judging changes no result:
     // the lists are sorted before they are told.
+    // The list is emptied below, and nothing marks or unmarks a move while pairs are judged.
+    for (uint32_t slot : _moved) _movedAt[slot] = -1;
     if (_moved.size() >= 64) OrderMovedByPlace();
     const size_t moves = _moved.size();
     for (size_t i = 0; i < moves; ++i) {
@@ -600,7 +604,6 @@ void Physics2D::Step() {
         }
         const uint32_t slot = _moved[i];
         _marks[slot].judged = judged;
-        _spots[slot].movedAt = -1;  // nothing marks or unmarks a move while pairs are judged
         Judge(slot, lists);
     }
     _moved.clear();

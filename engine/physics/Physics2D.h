@@ -107,7 +107,6 @@ private:
     // Where a collider is in the grid, by slot.
     struct alignas(64) Spot {
         BroadGrid::Placement placement;
-        int32_t movedAt = -1;  // in the list of colliders moved since the last step
         bool placed = false;   // in the grid (or aside)
         bool aside = false;    // too large or too far out for the grid
     };
@@ -167,6 +166,7 @@ private:
     };
     std::vector<Marks> _marks;
     std::vector<uint32_t> _moved;         // slots moved since the last step
+    std::vector<int32_t> _movedAt;        // by slot: the place in _moved, or -1
     std::vector<uint32_t> _movedSorting, _cellCounts;
     std::vector<Collider2D*> _stale;      // shapes changed by their own settings
     std::vector<Collider2D*> _aside;      // not in the grid
