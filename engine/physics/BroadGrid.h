@@ -105,11 +105,12 @@ public:
         Firsts& FirstsOf(size_t word) { return word == 0 ? _firsts : _moreFirsts[word - 1]; }
         const Firsts& FirstsOf(size_t word) const { return word == 0 ? _firsts : _moreFirsts[word - 1]; }
 
+        // What a scan reads first, ahead (with the cell's place, in its first cache line).
+        size_t _count = 0;
+        Firsts _firsts;
         std::vector<Block> _blocks;
         std::vector<uint32_t> _items;  // lanes past the end too
-        Firsts _firsts;
         std::vector<Firsts> _moreFirsts;
-        size_t _count = 0;
     };
 
     // The cells a collider with these bounds goes in, slightly widened so that rounding in a
@@ -153,7 +154,8 @@ public:
     size_t CellCount() const { return _used; }
     size_t EntryCount() const { return _entries; }
 
-    struct Cell {
+    // A scan's first reads lie in the cell's first cache line.
+    struct alignas(64) Cell {
         int32_t x = 0, y = 0;
         Items items;
     };
