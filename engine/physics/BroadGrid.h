@@ -259,35 +259,42 @@ template <typename F>
                                                                  bool firstRow, F&& visit) const {
     // Both spans hold this cell, so each first column is here or before: the later of the two
     // is here when the caller's is, else when the item's is. Rows alike.
-    const uint64_t anyColumn = firstColumn ? ~uint64_t{0} : 0, anyRow = firstRow ? ~uint64_t{0} : 0;
-    for (size_t first = 0; first < _count; first += 64) {
-        const size_t word = first / 64;
-        uint64_t meets = 0;
+    const uint64_t anyColumn = 0 - uint64_t{firstColumn}, anyRow = 0 - uint64_t{firstRow};
+    const uint32_t* items = _items.data();
+    const Firsts* firsts = &_firsts;
 #if defined(__SSE2__)
-        // Four lanes at a time into one mask of 64; lanes past the end meet nothing. Whether
-        // bounds meet is anyone's guess: a block costs no branch, only the lanes that meet are
-        // looked at.
-        const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
-        const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
-        const size_t blocks = (std::min(_count, first + 64) - first + kLanes - 1) / kLanes;
-        const Block* b = _blocks.data() + first / kLanes;
-        for (size_t k = 0; k < blocks; ++k, ++b) {
+    // Four lanes at a time into one mask of 64; lanes past the end meet nothing. Whether
+    // bounds meet is anyone's guess: a block costs no branch, only the lanes that meet are
+    // looked at.
+    const __m128 loX = _mm_set1_ps(lo.x), loY = _mm_set1_ps(lo.y);
+    const __m128 hiX = _mm_set1_ps(hi.x), hiY = _mm_set1_ps(hi.y);
+    constexpr ptrdiff_t kBlocksPerMask = 64 / kLanes;
+    const Block* b = _blocks.data();
+    const Block* const end = b + (_count + kLanes - 1) / kLanes;
+    while (b != end) {
+        const Block* const last = end - b > kBlocksPerMask ? b + kBlocksPerMask : end;
+        uint64_t meets = 0;
+        for (unsigned shift = 0; b != last; ++b, shift += kLanes) {
             const __m128 m =
                 _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(loX, _mm_load_ps(b->hiX)), _mm_cmplt_ps(_mm_load_ps(b->loX), hiX)),
                            _mm_and_ps(_mm_cmplt_ps(loY, _mm_load_ps(b->hiY)), _mm_cmplt_ps(_mm_load_ps(b->loY), hiY)));
-            meets |= static_cast<uint64_t>(_mm_movemask_ps(m)) << (k * kLanes);
+            meets |= static_cast<uint64_t>(_mm_movemask_ps(m)) << shift;
         }
 #else
+    for (size_t first = 0; first < _count; first += 64) {
+        uint64_t meets = 0;
         for (size_t i = first; i < std::min(_count, first + 64); ++i) {
             Entry e = Get(i);
             bool m = (lo.x < e.hiX) & (e.loX < hi.x) & (lo.y < e.hiY) & (e.loY < hi.y);
             meets |= static_cast<uint64_t>(m) << (i - first);
         }
 #endif
-        const Firsts& firsts = FirstsOf(word);
-        meets &= (firsts.column | anyColumn) & (firsts.row | anyRow);
-        const uint32_t* items = _items.data() + first;
+        meets &= (firsts->column | anyColumn) & (firsts->row | anyRow);
         for (; meets != 0; meets &= meets - 1) visit(items[std::countr_zero(meets)]);
+        items += 64;
+        // (Past the first 64 only: the rest of the flags lie outside the cell's first line.)
+        if (_count > static_cast<size_t>(items - _items.data()))
+            firsts = firsts == &_firsts ? _moreFirsts.data() : firsts + 1;
     }
 }
 
