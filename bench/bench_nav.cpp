@@ -13,6 +13,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "game/match/HouseBuilder.h"
 #include "game/match/LevelLayout.h"
+#include "game/match/buildings/BuildingTemplates.h"
 
 namespace nk {
 namespace {
@@ -88,8 +89,8 @@ void NavDoorChangeTwentyAgents(benchmark::State& state) {
 BENCHMARK(NavDoorChangeTwentyAgents)->Unit(benchmark::kMicrosecond);
 
 // The mansion with forty buildings standing, five a room on every other floor tile: each a box
-// obstacle the size of its tile, placed as the game places a building (the tile's child, 2
-// nearer the camera).
+// obstacle the size of a building's body, placed as the game places a building (the tile's
+// child, 2 nearer the camera).
 struct BuiltMansion : Mansion {
     static constexpr int kBuildings = 40;
 
@@ -105,7 +106,7 @@ struct BuiltMansion : Mansion {
     GameObject& Place(GameObject& tile) {
         auto& building = tile.AddChild("Building");
         building.transform().SetLocalPosition(Vector3{0, 0, -2});
-        NavMeshObstacle::AddBox(building, {layout.TileSize(), layout.TileSize()});
+        NavMeshObstacle::AddBox(building, {BuildingTemplates::BodySize, BuildingTemplates::BodySize});
         return building;
     }
 
