@@ -114,14 +114,10 @@ public:
     };
 
     // The cells a collider with these bounds goes in, slightly widened so that rounding in a
-    // shape test never finds a point outside them. False when the bounds are too large or not
-    // finite.
-    static bool SpanOf(Vector2 lo, Vector2 hi, Span& span) { return Covers(lo, hi, span) && CellCount(span) <= kMaxCellsPerCollider; }
-    // SpanOf, without the limit on cells: false only when the bounds are too far out or not
-    // finite. Enough to tell a span known to fit is still the same.
+    // shape test never finds a point outside them. False when the bounds are too far out or not
+    // finite; a span of more than kMaxCellsPerCollider cells is the caller's to refuse.
     static bool Covers(Vector2 lo, Vector2 hi, Span& span);
     static int64_t CellCount(const Span& span) { return (int64_t{span.x1} - span.x0 + 1) * (int64_t{span.y1} - span.y0 + 1); }
-    static bool SpanOf(const Rect2D& bounds, Span& span) { return SpanOf(bounds.Min(), bounds.Max(), span); }
     static int32_t CellOf(float coordinate) {
         // floor without a library call; InRange keeps it within int32.
         float scaled = coordinate * (1.0f / kCellSize);

@@ -249,8 +249,21 @@ inline void Physics2D::MarkMoved(uint32_t slot) {
     _moved.push_back(slot);
 }
 
-// In line, with its usual case (still in the same cells) in line too: every mover comes here
-// each step.
+// In line, as every mover comes here each step: its usual case, still in the same cells, costs
+// no call.
+[[gnu::always_inline]] inline void Physics2D::Place(uint32_t slot) {
+    const Rect2D bounds = _bodies[slot].shape.Bounds();
+    const Vector2 lo = bounds.Min(), hi = bounds.Max();
+    BroadGrid::Span span;
+    const bool covered = BroadGrid::Covers(lo, hi, span);
+    Spot& spot = _spots[slot];
+    if (spot.placed && covered && !spot.aside && span == spot.placement.span) {
+        _grid.Reshape(spot.placement, {lo.x, lo.y, hi.x, hi.y, slot});
+        return;
+    }
+    PlaceAnew(slot, covered && BroadGrid::CellCount(span) <= BroadGrid::kMaxCellsPerCollider, span);
+}
+
 [[gnu::always_inline]] inline void Physics2D::Update(uint32_t slot) {
     Body& body = _bodies[slot];
     Proxy& proxy = _proxies[slot];
@@ -261,16 +274,7 @@ inline void Physics2D::MarkMoved(uint32_t slot) {
     const Transform* top = &transform;
     while (top->Parent()) top = top->Parent();
     body.top = top;
-    const Rect2D bounds = body.shape.Bounds();
-    const Vector2 lo = bounds.Min(), hi = bounds.Max();
-    BroadGrid::Span span;
-    const bool covered = BroadGrid::Covers(lo, hi, span);
-    Spot& spot = _spots[slot];
-    if (spot.placed && covered && !spot.aside && span == spot.placement.span) {
-        _grid.Reshape(spot.placement, {lo.x, lo.y, hi.x, hi.y, slot});
-    } else {
-        Place(slot);
-    }
+    Place(slot);
     MarkMoved(slot);
 }
 
@@ -303,17 +307,9 @@ BroadGrid::Entry Physics2D::EntryOf(uint32_t slot) const {
     return {lo.x, lo.y, hi.x, hi.y, slot};
 }
 
-void Physics2D::Place(uint32_t slot) {
-    BroadGrid::Span span;
-    bool inGrid = BroadGrid::SpanOf(_bodies[slot].shape.Bounds(), span);
+void Physics2D::PlaceAnew(uint32_t slot, bool inGrid, const BroadGrid::Span& span) {
+    Unplace(slot);
     Spot& spot = _spots[slot];
-    if (spot.placed) {
-        if (inGrid && !spot.aside && span == spot.placement.span) {
-            _grid.Reshape(spot.placement, EntryOf(slot));
-            return;
-        }
-        Unplace(slot);
-    }
     spot.placed = true;
     spot.aside = !inGrid;
     if (inGrid) {
@@ -534,9 +530,9 @@ void Physics2D::TellSide(Collider2D& self, Collider2D& other, bool enter) {
             if (marks[other].judged != judged) meet(static_cast<uint32_t>(other), false);
     } else {
         uint32_t spare[BroadGrid::kMaxCellsPerCollider];
+        const BroadGrid::Span& span = spot.placement.span;
         for (uint32_t index : _grid.CellsOf(spot.placement, spare)) {
             const BroadGrid::Cell& cell = _grid.CellAt(index);
-            const BroadGrid::Span& span = spot.placement.span;
             cell.items.ForEachNear(lo, hi, cell.x == span.x0, cell.y == span.y0, [&](uint32_t other) {
                 if (marks[other].judged != judged) meet(other, true);  // (judged: moved too, and this pair was judged with it)
             });

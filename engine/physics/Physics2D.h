@@ -126,7 +126,10 @@ private:
     // Brings every changed collider's shape and cells up to date; those are judged next step.
     void Refresh();
     void Update(uint32_t slot);
+    // Puts the collider's shape in the grid (or aside).
     void Place(uint32_t slot);
+    // Out of where it was, into its new span's cells, or aside when not `inGrid`.
+    void PlaceAnew(uint32_t slot, bool inGrid, const BroadGrid::Span& span);
     // The collider's record in the grid's cells.
     BroadGrid::Entry EntryOf(uint32_t slot) const;
     void Unplace(uint32_t slot);
